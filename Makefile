@@ -1,0 +1,27 @@
+# A thin front for the CMake presets. Each target first installs the Debian packages that it lacks.
+JOBS := $(shell nproc)
+
+.PHONY: run build test lint format
+
+run: build
+	build/release/emberline
+
+build:
+	@scripts/install-packages build
+	cmake --preset release
+	cmake --build --preset release
+
+test:
+	@scripts/install-packages build test
+	cmake --preset test
+	cmake --build --preset test
+	ctest --preset test -j $(JOBS)
+
+lint:
+	@scripts/install-packages build lint
+	scripts/sources | xargs clang-format --dry-run --Werror
+	cmake --preset lint
+	scripts/sources | grep -E '^(src|tools)/.*\.cpp$$' | xargs -P $(JOBS) -n 4 clang-tidy -p build/lint --quiet
+
+format:
+	scripts/sources | xargs clang-format -i

@@ -1,0 +1,107 @@
+#include "platform/desktop/curl_http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+using engine::HttpRequest;
+using engine::HttpResponse;
+
+class CurlCall : public engine::IHttpCall {
+public:
+    CurlCall(const HttpRequest& request, const std::string& certificatesFile) {
+        constexpr long kMostRedirects = 5;
+        for (const auto& [name, value] : request.headers) {
+            const std::string line = name + ": " + value;
+            if (line.find_first_of("\r\n") != std::string::npos) End("A header holds a line break");
+            _headers = curl_slist_append(_headers, line.c_str());
+        }
+        curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "https");
+        curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
+        curl_easy_setopt(_easy, CURLOPT_NOBODY, request.method == HttpRequest::Method::Head ? 1L : 0L);
+        curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeout * 1000)));
+        curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMostRedirects);
+        curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);  // a time-out doesn't wait for a stuck name look-up
+        curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &CurlCall::Receive);
+        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, &_response.body);
+        if (!certificatesFile.empty()) {
+            curl_easy_setopt(_easy, CURLOPT_CAINFO, certificatesFile.c_str());
+            curl_easy_setopt(_easy, CURLOPT_CAPATH, nullptr);
+        }
+        curl_multi_add_handle(_multi, _easy);
+    }
+
+    CurlCall(const CurlCall&) = delete;
+
+    ~CurlCall() override {
+        curl_multi_remove_handle(_multi, _easy);
+        curl_easy_cleanup(_easy);
+        curl_multi_cleanup(_multi);
+        curl_slist_free_all(_headers);
+    }
+
+    const HttpResponse* Poll() override {
+        if (_ended) return &_response;
+        int remaining = 0;
+        if (const CURLMcode failure = curl_multi_perform(_multi, &remaining)) {
+            End(curl_multi_strerror(failure));
+        } else if (const CURLMsg* message = curl_multi_info_read(_multi, &remaining)) {
+            long status = 0;
+            curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+            _response.status = static_cast<int>(status);
+            End(Describe(message->data.result));
+        }
+        return _ended ? &_response : nullptr;
+    }
+
+    const HttpResponse& Wait() override {
+        constexpr int kLongestSleepMs = 100;
+        while (!Poll()) curl_multi_poll(_multi, nullptr, 0, kLongestSleepMs, nullptr);
+        return _response;
+    }
+
+private:
+    static std::size_t Receive(const char* data, std::size_t /*one*/, std::size_t count, void* target) {
+        auto& body = *static_cast<std::string*>(target);
+        if (body.size() + count > CurlHttp::kLargestBody) return 0;
+        body.append(data, count);
+        return count;
+    }
+
+    static std::string Describe(CURLcode result) {
+        if (result == CURLE_OK) return {};
+        return result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
+    }
+
+    void End(std::string error) {
+        _response.error = std::move(error);
+        if (!_response.error.empty()) _response.body.clear();
+        _ended = true;
+    }
+
+    CURLM* _multi = curl_multi_init();
+    CURL* _easy = curl_easy_init();
+    curl_slist* _headers = nullptr;
+    HttpResponse _response;
+    bool _ended = false;
+};
+
+}  // namespace
+
+CurlHttp::CurlHttp(std::string certificatesFile) : _certificatesFile(std::move(certificatesFile)) {
+    const char* fromEnvironment = std::getenv("EMBERLINE_CA_FILE");
+    if (_certificatesFile.empty() && fromEnvironment) _certificatesFile = fromEnvironment;
+}
+
+std::unique_ptr<engine::IHttpCall> CurlHttp::Send(const HttpRequest& request) {
+    return std::make_unique<CurlCall>(request, _certificatesFile);
+}
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/disk_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace platform {
+namespace {
+
+[[noreturn]] void Fail(const char* verb, const std::string& path, int error = errno) {
+    throw std::system_error(error, std::generic_category(), std::string("Can't ") + verb + " " + path);
+}
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { Close(); }
+
+    explicit operator bool() const { return _descriptor >= 0; }
+    int operator*() const { return _descriptor; }
+    bool Close() { return _descriptor < 0 || close(std::exchange(_descriptor, -1)) == 0; }
+
+private:
+    int _descriptor;
+};
+
+bool WriteAll(const std::string& path, std::string_view bytes) {
+    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = write(*file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return file.Close();
+}
+
+}  // namespace
+
+bool DiskFiles::Exists(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
+}
+
+std::optional<std::string> DiskFiles::Read(const std::string& path) {
+    const OpenFile file(path, O_RDONLY);
+    if (!file && errno == ENOENT) return std::nullopt;
+    if (!file) Fail("read", path);
+    std::string bytes;
+    std::array<char, 16384> chunk{};
+    while (const ssize_t count = read(*file, chunk.data(), chunk.size())) {
+        if (count < 0 && errno != EINTR) Fail("read", path);
+        if (count > 0) bytes.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
+void DiskFiles::Write(const std::string& path, std::string_view bytes) {
+    const std::string sibling = path + ".new";
+    if (!WriteAll(sibling, bytes) || std::rename(sibling.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        unlink(sibling.c_str());
+        Fail("write", path, error);
+    }
+    _unflushed.insert(path);
+}
+
+void DiskFiles::Rename(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) Fail("rename", from);
+    _unflushed.insert(to);
+}
+
+void DiskFiles::Flush() {
+    // A rename is part of the folder, so that is flushed too.
+    std::set<std::string> paths = _unflushed;
+    for (const auto& path : std::exchange(_unflushed, {}))
+        paths.insert(std::filesystem::path(path).parent_path());
+    for (const auto& path : paths) {
+        const OpenFile file(path, O_RDONLY);
+        if (file && fsync(*file) != 0 && errno != EINVAL) Fail("flush", path);
+    }
+}
+
+}  // namespace platform
