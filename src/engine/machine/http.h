@@ -33,6 +33,18 @@ public:
     virtual const HttpResponse& Wait() = 0;
 };
 
+// A request whose response is known from the start.
+class FinishedHttpCall : public IHttpCall {
+public:
+    explicit FinishedHttpCall(HttpResponse response) : _response(std::move(response)) {}
+
+    const HttpResponse* Poll() override { return &_response; }
+    const HttpResponse& Wait() override { return _response; }
+
+private:
+    HttpResponse _response;
+};
+
 class IHttp {
 public:
     virtual ~IHttp() = default;

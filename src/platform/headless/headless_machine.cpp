@@ -5,20 +5,6 @@
 #include "engine/time/time.h"
 
 namespace platform {
-namespace {
-
-class FinishedCall : public engine::IHttpCall {
-public:
-    explicit FinishedCall(engine::HttpResponse response) : _response(std::move(response)) {}
-
-    const engine::HttpResponse* Poll() override { return &_response; }
-    const engine::HttpResponse& Wait() override { return _response; }
-
-private:
-    engine::HttpResponse _response;
-};
-
-}  // namespace
 
 std::optional<std::string> MemoryFiles::Read(const std::string& path) {
     return Exists(path) ? std::optional(contents[path]) : std::nullopt;
@@ -36,8 +22,8 @@ void MemoryFiles::Rename(const std::string& from, const std::string& to) {
 }
 
 std::unique_ptr<engine::IHttpCall> ScriptedHttp::Send(const engine::HttpRequest& request) {
-    return std::make_unique<FinishedCall>(answer ? answer(request)
-                                                 : engine::HttpResponse{.error = "No network"});
+    return std::make_unique<engine::FinishedHttpCall>(answer ? answer(request)
+                                                             : engine::HttpResponse{.error = "No network"});
 }
 
 std::optional<std::string> HeadlessMachine::EnvironmentVariable(const std::string& name) const {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Without the white space at either end.
+std::string_view Trimmed(std::string_view text);
+std::string AsciiLower(std::string_view text);
+// `from` must not be empty. What is put in is not searched again.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+enum class LetterCase { Lower, Upper };
+
+// UTF-8 in the other case, by the rules of the language with that code. Anything else comes back unchanged.
+std::string ChangeCase(const std::string& text, LetterCase to, std::string_view language);
+
+}  // namespace engine
