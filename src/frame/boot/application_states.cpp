@@ -6,6 +6,7 @@
 #include "engine/machine/screen.h"
 #include "frame/data/game_progress_controller.h"
 #include "frame/scenes/scene_loader.h"
+#include "services/analytics/analytics_helper.h"
 
 using namespace engine;
 
@@ -40,6 +41,8 @@ void GameApplicationState::Construct(GameProgressController& progress) {
     _gameProgressController = progress;
 }
 
-void GameApplicationState::Enter() {}
+void GameApplicationState::Enter() {
+    AnalyticsHelper::StartLevel(_gameProgressController->CurrentLevel());
+}
 
 }  // namespace Orvik::StateMachine

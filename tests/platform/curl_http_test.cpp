@@ -1,0 +1,93 @@
+#include "platform/desktop/curl_http.h"
+
+#include <gmock/gmock.h>
+
+#include "support/https_server.h"
+
+using namespace engine;
+using platform::CurlHttp;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class CurlHttpTest : public testing::Test {
+protected:
+    HttpResponse Get(const std::string& url, float timeout = 30) {
+        return http.Send({.url = url, .headers = {{"Authorization", "Bearer secret"}}, .timeout = timeout})
+            ->Wait();
+    }
+
+    HttpsServer server;
+    CurlHttp http{HttpsServer::CertificateFile()};
+};
+
+TEST_F(CurlHttpTest, GivesStatusAndBodyOfQuickSlowAndFailingAnswers) {
+    server.Serve("/quick", {.body = "one"});
+    server.Serve("/slow", {.body = "two", .delay = std::chrono::milliseconds(300)});
+    server.Serve("/broken", {.status = 503, .body = "three"});
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"/quick", 200, "one"}, {"/slow", 200, "two"}, {"/broken", 503, "three"}};
+    for (const auto& [path, status, body] : cases) {
+        const HttpResponse response = Get(server.Address() + path);
+        EXPECT_EQ(response.error, "");
+        EXPECT_EQ(response.status, status);
+        EXPECT_EQ(response.body, body);
+    }
+    EXPECT_EQ(server.Requests().at(0).authorization, "Bearer secret");
+}
+
+TEST_F(CurlHttpTest, ASilentServerNeitherBlocksAPollNorOutlastsTheTimeOut) {
+    server.Serve("/", {.silent = true});
+    const auto call = http.Send({.url = server.Address(), .timeout = 600});
+    while (server.Requests().empty()) ASSERT_EQ(call->Poll(), nullptr);
+    EXPECT_EQ(call->Poll(), nullptr);
+
+    EXPECT_THAT(Get(server.Address(), 0.2f).error, HasSubstr("Timeout"));
+}
+
+TEST_F(CurlHttpTest, RefusesAnOversizedAnswer) {
+    server.Serve("/", {.body = std::string(CurlHttp::kLargestBody + 1, ' ')});
+    const HttpResponse response = Get(server.Address());
+    EXPECT_THAT(response.error, HasSubstr("too large"));
+    EXPECT_THAT(response.body, IsEmpty());
+}
+
+TEST_F(CurlHttpTest, SendsNothingToAServerThatItCannotVerify) {
+    EXPECT_NE(CurlHttp().Send({.url = server.Address()})->Wait().error, "");
+    EXPECT_THAT(server.Requests(), IsEmpty());
+
+    const HttpsServer wronglyNamed("127.0.0.3");
+    EXPECT_NE(Get(wronglyNamed.Address()).error, "");
+    EXPECT_THAT(wronglyNamed.Requests(), IsEmpty());
+}
+
+TEST_F(CurlHttpTest, SpeaksOnlyHttpsAndTakesNoSmuggledHeader) {
+    const std::string file = "file://" + HttpsServer::CertificateFile();
+    server.Serve("/plain", {.status = 302, .location = "http" + server.Address().substr(5)});
+    EXPECT_THAT(Get(file).error, HasSubstr("protocol"));
+    EXPECT_THAT(Get(server.Address() + "/plain").error, HasSubstr("protocol"));
+
+    EXPECT_NE(http.Send({.url = server.Address(), .headers = {{"A", "b\r\nC: d"}}})->Wait().error, "");
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST_F(CurlHttpTest, TheTokenFollowsARedirectOnlyWithinItsServer) {
+    server.Serve("/here", {.status = 302, .location = "/end"});
+    Get(server.Address() + "/here");
+    EXPECT_EQ(server.Requests().back().target, "/end");
+    EXPECT_EQ(server.Requests().back().authorization, "Bearer secret");
+
+    for (const char* host : {"127.0.0.2", "127.0.0.1"}) {
+        HttpsServer other(host);
+        other.Serve("/", {.body = "arrived"});
+        server.Serve("/away", {.status = 302, .location = other.Address()});
+        EXPECT_EQ(Get(server.Address() + "/away").body, "arrived");
+        EXPECT_EQ(other.Requests().at(0).authorization, "") << host;
+    }
+
+    server.Serve("/circle", {.status = 302, .location = "/circle"});
+    EXPECT_THAT(Get(server.Address() + "/circle").error, HasSubstr("redirects"));
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include "engine/core/guarded.h"
+#include "services/kit/vantrel_manager.h"
+#include "services/sdk/attribution_sdk.h"
+#include "support/kit_test.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using VantrelSpace::VantrelManager;
+
+namespace {
+
+using KitEvents = KitTest;
+
+TEST_F(KitEvents, WithoutAServiceTheKitIsReadyInOneFrameAndSendsNothingBefore) {
+    machine.scriptedHttp.answer = [](const HttpRequest&) {
+        ADD_FAILURE() << "A request left the machine";
+        return HttpResponse{};
+    };
+    machine.environment["EMBERLINE_SERVICE_URL"] = "";
+    Start();
+    Vantrel::SendEvent("early", "");
+    Vantrel::Init();
+    Step();
+
+    ASSERT_TRUE(Vantrel::initialized());
+    EXPECT_EQ(Native().events.Items().size(), 1u);
+    EXPECT_THAT(ContextsOf("app_start"), ElementsAre("11-01-2023; Load time: 16ms"));
+    EXPECT_EQ(CountLogged("exception"), 0) << "The game's packed configuration must be readable";
+    EXPECT_EQ(machine.memoryFiles.contents[kSettingsPath],
+              R"({"deviceId":"headless-device","source":"","campaign":"","creative":"","tracker":"",)"
+              R"("externalDeviceId":"","sourceAppId":"","offlineTime":0.0,"level":0,"stage":0,)"
+              R"("trackingPopupShown":false,"registeredSKAD":false})");
+}
+
+TEST_F(KitEvents, AnEventCarriesItsNineteenKeysInOrder) {
+    machine.memoryFiles.contents[kSettingsPath] =
+        R"({"deviceId":"d","source":"s","campaign":"c","creative":"r","tracker":"t","externalDeviceId":"x",
+            "sourceAppId":"a","level":4,"stage":2})";
+    Start([] { Native().idfa = "i"; });
+    Step();
+    VantrelManager::SendAdEvent("ad", "p", "n", "id", -0.5, "ctx", false);
+
+    EXPECT_EQ(
+        Native().events.Items().back().json,
+        R"({"level":4,"stage":2,"context":"ctx","app_ver":"1.2","device":"Headless","device_id":"d",)"
+        R"("device_idfa":"i","device_os":"None","source":"s","campaign":"c","creative":"r","tracker":"t",)"
+        R"("external_device_id":"x","source_app_id":"a","placement":"p","ad_network":"n",)"
+        R"("network_placement_id":"id","revenue":-0.5,"batch_mode":false})");
+
+    VantrelManager::SendAdEvent("ad", "p", "n", "id", -1, "", true);
+    EXPECT_EQ(Sent("ad").back().record["revenue"], 0);
+    VantrelManager::SendAdEvent("rew_start", "shop", "", true);
+    EXPECT_EQ(VantralAdsCallBacks::RewardedPlacement(), "shop");
+    EXPECT_EQ(VantralAdsCallBacks::InterstitialPlacement(), "");
+}
+
+TEST_F(KitEvents, LevelsAndStagesAreSavedAndReportedWithLaterEvents) {
+    StartReady(R"({"game_settings": {"adjust_level_end": 7, "adjust_level_end_token": "end"}})");
+    Vantrel::StageStart(9, 2, "");
+    Vantrel::LevelStart(3, "");
+    EXPECT_EQ(Sent("level_start").at(0).record["stage"], 0);
+    Vantrel::LevelComplete(3, "");
+    Vantrel::LevelFail(7, "");
+    Vantrel::LevelComplete(7, "");
+    EXPECT_THAT(RunState<Sdk::LocalAttributionSdk>().events.Items(),
+                ElementsAre(Sdk::AttributionEvent{"end", {{"level", "7"}}}));
+
+    StartReady();
+    EXPECT_EQ(Sent("app_start").at(0).record["level"], 3);
+    EXPECT_EQ(Sent("app_start").at(0).record["stage"], 2);
+}
+
+TEST_F(KitEvents, ContextsStayValidJsonWhateverTheyHold) {
+    machine.device.model = "Bad \xff model";
+    machine.device.decimalSeparator = ',';
+    StartReady();
+    Vantrel::SoftIncome(5, -7, "shop");
+    Vantrel::SoftIncome(1, 2, "a\",\"total\":9,\"b\\\xc3");
+    EXPECT_THAT(ContextsOf("soft_income"),
+                ElementsAre(R"({"amount":5,"total":-7,"place":"shop"})",
+                            R"({"amount":1,"total":2,"place":"a\",\"total\":9,\"b\\�"})"));
+
+    Step(79);
+    Vantrel::LogGameLoadTime();
+    Vantrel::LogGameLoadTime();
+    EXPECT_THAT(ContextsOf("game_start"), ElementsAre(R"({"load_time": " 1,333333","session_nr": "0"})"));
+}
+
+TEST_F(KitEvents, AnInvalidSettingsFileIsReplaced) {
+    for (const char* text :
+         {"{\"level\":", "[]", R"({"deviceId":"old","level":"three"})", R"({"offlineTime":1e99})"}) {
+        log.clear();
+        machine.memoryFiles.contents[kSettingsPath] = text;
+        StartReady();
+        EXPECT_EQ(CountLogged("Vantrel save file was invalid!"), 1) << text;
+        EXPECT_EQ(SavedSettings()["deviceId"], "headless-device");
+    }
+}
+
+TEST_F(KitEvents, AFullDiskIsLoggedOnceAndTheRunGoesOn) {
+    machine.memoryFiles.full = true;
+    StartReady();
+    for (int level = 1; level <= 3; ++level) Vantrel::LevelStart(level, "");
+    Vantrel::SendEvent("later", "");
+    EXPECT_EQ(CountLogged("Setting save exception: "), 1);
+    EXPECT_EQ(Sent("later").at(0).record["level"], 3);
+}
+
+TEST_F(KitEvents, AnAdvertisingIdentifierThatNeverComesOrCannotBeReadIsAllZeros) {
+    Start([] {
+        Native().checkIdfa = true;
+        Native().idfa = "unfinished";
+    });
+    RunFor(4.9);
+    EXPECT_FALSE(Vantrel::initialized());
+    RunFor(0.2);
+    EXPECT_EQ(Sent("app_start").at(0).record["device_idfa"], Sdk::kNoAdvertisingId);
+
+    Start([] {
+        Native().checkIdfa.reset();
+        Native().idfa.reset();
+    });
+    Step();
+    EXPECT_EQ(Sent("app_start").at(0).record["device_idfa"], Sdk::kNoAdvertisingId);
+    EXPECT_EQ(CountLogged("has no member"), 2);
+}
+
+TEST_F(KitEvents, ExceptionsAreReportedAtMostEveryFiveSeconds) {
+    StartReady();
+    double now = 0;
+    for (const double time : {2.0, 4.0, 6.0, 9.0, 11.5}) {
+        RunFor(time - std::exchange(now, time));
+        Log::Error("An error is no exception");
+        Guarded("test", [time] { throw std::runtime_error(fmt::format("at {}", time)); });
+    }
+    EXPECT_THAT(ContextsOf("unity_exception"),
+                ElementsAre(R"({"scene":"","exception":"at 6","stackTrace":"test"})",
+                            R"({"scene":"","exception":"at 11.5","stackTrace":"test"})"));
+    TakeExceptions();
+}
+
+TEST_F(KitEvents, TheStandInKeepsOnlyTheLatestEvents) {
+    StartReady();
+    for (int i = 0; i < 1000; ++i) Vantrel::SendEvent("count", std::to_string(i));
+    EXPECT_THAT(Sent("app_start"), IsEmpty());
+    EXPECT_EQ(ContextsOf("count").back(), "999");
+}
+
+}  // namespace
