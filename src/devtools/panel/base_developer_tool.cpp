@@ -1,0 +1,30 @@
+#include "devtools/panel/base_developer_tool.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+
+namespace Orvik::DeveloperUtilities {
+
+void BaseDeveloperTool::Show() {
+    canvas->SetEnabled(true);
+}
+
+void BaseDeveloperTool::Hide() {
+    canvas->SetEnabled(false);
+}
+
+void BaseDeveloperTool::TogglePanel() {
+    SetOpened(!isOpened);
+}
+
+void BaseDeveloperTool::SetOpened(bool opened) {
+    isOpened = opened;
+    if (content) content->SetActive(opened);
+}
+
+void BaseDeveloperTool::Start() {
+    toggleConsole->OnClick.Add(this, &BaseDeveloperTool::TogglePanel);
+    InitInternal();
+}
+
+}  // namespace Orvik::DeveloperUtilities
