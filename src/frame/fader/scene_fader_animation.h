@@ -20,6 +20,11 @@ public:
     virtual void HideImmediately() = 0;
 };
 
-class BaseSceneFaderAnimation : public engine::Component, public ISceneFaderAnimation {};
+class BaseSceneFaderAnimation : public engine::Component, public ISceneFaderAnimation {
+protected:
+    static void Call(const Callback& callback) {
+        if (callback) callback();
+    }
+};
 
 }  // namespace Orvik::SceneFader

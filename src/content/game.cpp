@@ -1,0 +1,45 @@
+#include "content/game.h"
+
+#include "build_settings.h"
+#include "content/covers/covers.h"
+#include "content/kit_resources.h"
+#include "content/widgets.h"
+#include "frame/boot/installers.h"
+#include "frame/fader/scene_fader_controller.h"
+#include "frame/input/input_system.h"
+#include "frame/input/swipe_system.h"
+#include "ui/menu_ui.h"
+
+using namespace engine;
+
+namespace content {
+namespace {
+
+void BuildPersistent(Node& root) {
+    auto& installer = root.Add<Installers::ApplicationInstaller>();
+
+    Node& surface =
+        AddBlocker(AddScreenCanvas(root, "Input", CanvasOrder::InputSurface).node, "Surface").node;
+    installer._inputSystem = surface.Add<InputSystem>();
+    installer._swipeSystem = surface.Add<SwipeSystem>();
+
+    installer._menuUI = AddScreenCanvas(root, "Menu", CanvasOrder::Menu).node.Add<MenuUI>();
+
+    installer.sceneFaderController = AddCover(root, Cover::BlackScreen);
+}
+
+void BuildBootScene(Node& root) {
+    root.Add<Installers::BootInstaller>();
+}
+
+}  // namespace
+
+Application MakeGameOfScenes(const std::vector<SceneDescription>& levelScenes) {
+    Application game{.version = build_settings::kVersion, .buildPersistent = BuildPersistent};
+    game.scenes.push_back({"Boot", BuildBootScene});
+    game.scenes.insert(game.scenes.end(), levelScenes.begin(), levelScenes.end());
+    AddPublisherKit(game);
+    return game;
+}
+
+}  // namespace content

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/injection/installer.h"
+
+class CoinsAnimator;
+class InputSystem;
+class MenuUI;
+class SceneFaderController;
+class SwipeSystem;
+
+namespace Installers {
+
+// What lives for the whole run.
+class ApplicationInstaller : public engine::Installer {
+public:
+    engine::Ref<MenuUI> _menuUI;
+    engine::Ref<InputSystem> _inputSystem;
+    engine::Ref<SwipeSystem> _swipeSystem;
+    engine::Ref<SceneFaderController> sceneFaderController;
+
+    void InstallBindings(engine::Container& container) override;
+};
+
+class BootInstaller : public engine::Installer {
+public:
+    void InstallBindings(engine::Container& container) override;
+};
+
+// What lives as long as one level's scene.
+class GameplayInstaller : public engine::Installer {
+public:
+    void InstallBindings(engine::Container& container) override;
+};
+
+}  // namespace Installers
