@@ -2,12 +2,14 @@
 
 #include "build_settings.h"
 #include "content/covers/covers.h"
+#include "content/devtools/developer_tools.h"
 #include "content/kit_resources.h"
 #include "content/widgets.h"
 #include "frame/boot/installers.h"
 #include "frame/fader/scene_fader_controller.h"
 #include "frame/input/input_system.h"
 #include "frame/input/swipe_system.h"
+#include "services/analytics/attribution_helper.h"
 #include "ui/menu_ui.h"
 
 using namespace engine;
@@ -26,10 +28,14 @@ void BuildPersistent(Node& root) {
     installer._menuUI = AddScreenCanvas(root, "Menu", CanvasOrder::Menu).node.Add<MenuUI>();
 
     installer.sceneFaderController = AddCover(root, Cover::BlackScreen);
+
+    AddDeveloperTools(root, installer);
+    AddAdaptiveQuality(root);
 }
 
 void BuildBootScene(Node& root) {
     root.Add<Installers::BootInstaller>();
+    root.AddChild("Attribution").Add<AttributionHelper>();
 }
 
 }  // namespace

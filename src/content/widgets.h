@@ -39,7 +39,7 @@ inline Place Filling(float margin = 0) {
 }
 
 // The screen canvases, bottom first.
-enum class CanvasOrder { InputSurface, Level, Menu, Cover, DeveloperTools, Consent };
+enum class CanvasOrder { InputSurface, Level, Menu, Cover, DeveloperTools, AccessPanel, Consent };
 
 // Also for the root of a template.
 engine::RectTransform& SetPlace(engine::Node& node, const Place& place);

@@ -1,5 +1,8 @@
 #include "frame/boot/installers.h"
 
+#include "devtools/panel/developer_panel.h"
+#include "devtools/performance/perfomance_tester.h"
+#include "devtools/qa/qa_console.h"
 #include "frame/boot/application_states.h"
 #include "frame/boot/gameplay_states.h"
 #include "frame/boot/loaders.h"
@@ -19,9 +22,12 @@ namespace Installers {
 void ApplicationInstaller::InstallBindings(Container& container) {
     container.Bind<ApplicationStatesFactory>();
     container.Bind<ApplicationStateMachine>();
+    container.BindInstance(*_qaConsole);
     container.BindInstance(*_menuUI).Eager();
     container.BindInstance(*_inputSystem);
     container.BindInstance(*_swipeSystem);
+    container.BindInstance(*_developerPanel);
+    container.BindInstance(*_perfomanceTester);
     container.BindInstance(*sceneFaderController);
     container.Bind<SaveLoadSystem::ISaveLoadSystem, SaveLoadSystem::SaveLoadSystemBinaryFIle>().Eager();
     container.Bind<GameResourcesController>().Eager();

@@ -8,6 +8,12 @@ class MenuUI;
 class SceneFaderController;
 class SwipeSystem;
 
+namespace Orvik::DeveloperUtilities {
+class DeveloperPanel;
+class PerfomanceTester;
+class QAConsole;
+}  // namespace Orvik::DeveloperUtilities
+
 namespace Installers {
 
 // What lives for the whole run.
@@ -17,6 +23,9 @@ public:
     engine::Ref<InputSystem> _inputSystem;
     engine::Ref<SwipeSystem> _swipeSystem;
     engine::Ref<SceneFaderController> sceneFaderController;
+    engine::Ref<Orvik::DeveloperUtilities::DeveloperPanel> _developerPanel;
+    engine::Ref<Orvik::DeveloperUtilities::PerfomanceTester> _perfomanceTester;
+    engine::Ref<Orvik::DeveloperUtilities::QAConsole> _qaConsole;
 
     void InstallBindings(engine::Container& container) override;
 };
