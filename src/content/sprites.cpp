@@ -239,6 +239,14 @@ SpritePtr Cloud() {
     });
 }
 
+SpritePtr Stripes() {
+    return Shared("Stripes", {512, 128}, 0, [](Vec2 p) {
+        Color picture = palette::Shade(palette::kWhite, 0.88f);
+        Lay(picture, std::abs(std::remainder(p.x - p.y / 2, 32.0f)) - 8, palette::kWhite);
+        return picture;
+    });
+}
+
 SpritePtr ButtonFace(Color color) {
     constexpr float kHalf = 72;
     const std::string name = fmt::format("Button {} {} {}", color.r, color.g, color.b);
@@ -252,6 +260,15 @@ SpritePtr ButtonFace(Color color) {
         Lay(picture, std::max(body, Circle(p, {0, kLip}, kHalf - kRim)), palette::Shade(color, 1.3f));
         Lay(picture, std::max({body, Circle(p, {0, kLip}, kHalf - kRim), Circle(p, {0, -7}, kHalf - kRim)}),
             color);
+        return picture;
+    });
+}
+
+SpritePtr Dot(Color color) {
+    return Shared(fmt::format("Dot {} {} {}", color.r, color.g, color.b), Vec2(64), 0, [color](Vec2 p) {
+        Color picture(0);
+        Lay(picture, Circle(p, {0, 0}, 31), palette::kInk);
+        Lay(picture, Circle(p, {0, 0}, 23), color);
         return picture;
     });
 }

@@ -13,9 +13,14 @@ engine::SpritePtr Ring();
 engine::SpritePtr Glow();
 engine::SpritePtr Rays();
 engine::SpritePtr Cloud();
+// Opaque, in two shades: for a wide image that scrolls.
+engine::SpritePtr Stripes();
 
 // A raised, outlined button of that colour. It stretches; at 140 × 140 or less it is round.
 engine::SpritePtr ButtonFace(engine::Color color);
+
+// A small, outlined disc of that colour.
+engine::SpritePtr Dot(engine::Color color);
 
 enum class Icon {
     // White, with a dark outline.
