@@ -4,12 +4,14 @@
 #include "content/covers/covers.h"
 #include "content/devtools/developer_tools.h"
 #include "content/kit_resources.h"
+#include "content/menu/menu.h"
 #include "content/widgets.h"
 #include "frame/boot/installers.h"
 #include "frame/fader/scene_fader_controller.h"
 #include "frame/input/input_system.h"
 #include "frame/input/swipe_system.h"
 #include "services/analytics/attribution_helper.h"
+#include "ui/effects/coins_animator.h"
 #include "ui/menu_ui.h"
 
 using namespace engine;
@@ -25,9 +27,11 @@ void BuildPersistent(Node& root) {
     installer._inputSystem = surface.Add<InputSystem>();
     installer._swipeSystem = surface.Add<SwipeSystem>();
 
-    installer._menuUI = AddScreenCanvas(root, "Menu", CanvasOrder::Menu).node.Add<MenuUI>();
+    MenuUI& menu = AddMenu(root);
+    installer._menuUI = menu;
+    installer._coinsAnimator = menu.node.GetInChildren<CoinsAnimator>();
 
-    installer.sceneFaderController = AddCover(root, Cover::BlackScreen);
+    installer.sceneFaderController = AddCover(root, Cover::Cloud);
 
     AddDeveloperTools(root, installer);
     AddAdaptiveQuality(root);

@@ -2,10 +2,26 @@
 
 #include "engine/scene/component.h"
 
+namespace Orvik::UI {
+class LevelUI;
+class LoseUI;
+class SettingsUI;
+class WinUI;
+}  // namespace Orvik::UI
+
 // The root of the menu canvas, which stays for the whole run.
 class MenuUI : public engine::Component {
 public:
-    void Initialize() {}
-    void ShowWinUI() {}
-    void ShowLoseUI() {}
+    engine::Ref<Orvik::UI::WinUI> winUI;
+    engine::Ref<Orvik::UI::LoseUI> loseUI;
+    engine::Ref<Orvik::UI::LevelUI> levelUI;
+    engine::Ref<Orvik::UI::SettingsUI> settingsUI;
+
+    // Once the saves are loaded.
+    void Initialize();
+    void ShowWinUI();
+    void ShowLoseUI();
+
+private:
+    void ActivateUI();
 };

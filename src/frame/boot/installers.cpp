@@ -12,6 +12,7 @@
 #include "frame/input/swipe_system.h"
 #include "frame/save/save_load_system_binary_file.h"
 #include "frame/scenes/scene_loader.h"
+#include "ui/effects/coins_animator.h"
 #include "ui/menu_ui.h"
 
 using namespace engine;
@@ -27,6 +28,7 @@ void ApplicationInstaller::InstallBindings(Container& container) {
     container.BindInstance(*_inputSystem);
     container.BindInstance(*_swipeSystem);
     container.BindInstance(*_developerPanel);
+    container.BindInstance(*_coinsAnimator);
     container.BindInstance(*_perfomanceTester);
     container.BindInstance(*sceneFaderController);
     container.Bind<SaveLoadSystem::ISaveLoadSystem, SaveLoadSystem::SaveLoadSystemBinaryFIle>().Eager();

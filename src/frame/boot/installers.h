@@ -24,6 +24,7 @@ public:
     engine::Ref<SwipeSystem> _swipeSystem;
     engine::Ref<SceneFaderController> sceneFaderController;
     engine::Ref<Orvik::DeveloperUtilities::DeveloperPanel> _developerPanel;
+    engine::Ref<CoinsAnimator> _coinsAnimator;
     engine::Ref<Orvik::DeveloperUtilities::PerfomanceTester> _perfomanceTester;
     engine::Ref<Orvik::DeveloperUtilities::QAConsole> _qaConsole;
 
