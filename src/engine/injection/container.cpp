@@ -6,6 +6,15 @@
 #include "engine/core/type_name.h"
 
 namespace engine {
+namespace {
+
+std::string NameOf(const std::type_info& contract) {
+    std::string name = TypeName(contract);
+    name.pop_back();  // the pointer's star
+    return name;
+}
+
+}  // namespace
 
 Container::Container(Container* parent) : _parent(parent) {
     BindInstance(*this);
@@ -26,7 +35,7 @@ void Container::Start() {
 
 Container::Binding& Container::AddBinding(const std::type_info& contract) {
     for (const Binding& binding : _bindings) {
-        if (binding._contract == contract) throw std::logic_error(TypeName(contract) + " is bound twice");
+        if (binding._contract == contract) throw std::logic_error(NameOf(contract) + " is bound twice");
     }
     Binding& binding = _bindings.emplace_back();
     binding._contract = contract;
@@ -37,10 +46,10 @@ void* Container::Resolve(const std::type_info& contract) {
     for (Binding& binding : _bindings) {
         if (binding._contract != contract) continue;
         if (void* instance = InstanceOf(binding)) return instance;
-        throw std::logic_error(TypeName(contract) + " was destroyed, or is needed to construct itself");
+        throw std::logic_error(NameOf(contract) + " was destroyed, or is needed to construct itself");
     }
     if (_parent) return _parent->Resolve(contract);
-    throw std::logic_error("Nothing is bound to " + TypeName(contract));
+    throw std::logic_error("Nothing is bound to " + NameOf(contract));
 }
 
 void* Container::InstanceOf(Binding& binding) {

@@ -47,7 +47,7 @@ public:
 
     template <class Contract, class Implementation = Contract>
     Binding& Bind() {
-        Binding& binding = AddBinding(typeid(Contract));
+        Binding& binding = AddBinding(typeid(Contract*));
         binding._eager = std::is_base_of_v<IInitializable, Implementation>;
         binding._make = [this](Binding& made) {
             const std::shared_ptr<Implementation> object = New<Implementation>();
@@ -64,7 +64,7 @@ public:
     // Binds an object that somebody else owns and injects, such as a component.
     template <class Contract>
     Binding& BindInstance(Contract& instance) {
-        Binding& binding = AddBinding(typeid(Contract));
+        Binding& binding = AddBinding(typeid(Contract*));
         binding._instance = &instance;
         binding._instanceId = instance.Id();
         return binding;
@@ -73,7 +73,7 @@ public:
     // Throws if nothing is bound to T.
     template <class T>
     T& Resolve() {
-        return *static_cast<T*>(Resolve(typeid(T)));
+        return *static_cast<T*>(Resolve(typeid(T*)));
     }
 
     // A new, injected T that the caller owns. T need not be bound.
@@ -127,6 +127,7 @@ private:
         std::apply(method, std::tuple<Class&, Parameters&...>{object, Resolve<Parameters>()...});
     }
 
+    // A contract is known by its pointer type, so that asking for it takes only a declaration.
     Binding& AddBinding(const std::type_info& contract);
     void* Resolve(const std::type_info& contract);
     void* InstanceOf(Binding& binding);
