@@ -12,6 +12,8 @@
 #include "frame/input/swipe_system.h"
 #include "frame/save/save_load_system_binary_file.h"
 #include "frame/scenes/scene_loader.h"
+#include "gameplay/train/train_movement_controller.h"
+#include "gameplay/train/train_stats_controller.h"
 #include "ui/effects/coins_animator.h"
 #include "ui/menu_ui.h"
 
@@ -48,6 +50,8 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.Bind<GameplayStatesFactory>();
     container.Bind<GameplayStateMachine>();
     container.Bind<GameplayLoader>().Eager();
+    container.BindInstance(*_trainMovementController);
+    container.BindInstance(*_trainStatsController);
 }
 
 }  // namespace Installers

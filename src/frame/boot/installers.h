@@ -7,6 +7,8 @@ class InputSystem;
 class MenuUI;
 class SceneFaderController;
 class SwipeSystem;
+class TrainMovementController;
+class TrainStatsController;
 
 namespace Orvik::DeveloperUtilities {
 class DeveloperPanel;
@@ -39,6 +41,9 @@ public:
 // What lives as long as one level's scene.
 class GameplayInstaller : public engine::Installer {
 public:
+    engine::Ref<TrainMovementController> _trainMovementController;
+    engine::Ref<TrainStatsController> _trainStatsController;
+
     void InstallBindings(engine::Container& container) override;
 };
 
