@@ -4,6 +4,7 @@
 #include "content/covers/covers.h"
 #include "content/devtools/developer_tools.h"
 #include "content/kit_resources.h"
+#include "content/level/level_scene.h"
 #include "content/menu/menu.h"
 #include "content/widgets.h"
 #include "frame/boot/installers.h"
@@ -43,6 +44,18 @@ void BuildBootScene(Node& root) {
 }
 
 }  // namespace
+
+Application MakeGame(const std::vector<Level>& levels) {
+    std::vector<SceneDescription> scenes;
+    for (const Level& level : levels)
+        scenes.push_back({level.name, [level](Node& root) { BuildLevel(root, level); }});
+    Application game = MakeGameOfScenes(scenes);
+    game.buildPersistent = [levels, buildRest = game.buildPersistent](Node& root) {
+        buildRest(root);
+        BuildSurroundings(root, levels);
+    };
+    return game;
+}
 
 Application MakeGameOfScenes(const std::vector<SceneDescription>& levelScenes) {
     Application game{.version = build_settings::kVersion, .buildPersistent = BuildPersistent};

@@ -1,0 +1,23 @@
+#include "content/level/level.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace content {
+
+const ResourceKind* ResourceKindOf(char letter) {
+    const auto* found = std::ranges::find(kResourceKinds, letter, &ResourceKind::letter);
+    return found == std::end(kResourceKinds) ? nullptr : found;
+}
+
+char Level::SymbolAt(Place place) const {
+    if (place.x < 0 || place.x >= Width() || place.y < 0 || place.y >= Length()) return symbol::kNoCell;
+    return rows[static_cast<std::size_t>(place.y)][static_cast<std::size_t>(place.x)];
+}
+
+engine::Vec3 Level::PositionOf(Place place) const {
+    if (!isHex) return {2 * place.x, 0, 2 * place.y};
+    return {std::numbers::sqrt3 * place.x, 0, 2 * place.y + place.x % 2};
+}
+
+}  // namespace content

@@ -1,0 +1,77 @@
+#include "content/level/level_scene.h"
+#include "content/mesh_builder.h"
+#include "content/palette.h"
+#include "engine/injection/installer.h"
+#include "engine/render/renderer.h"
+#include "gameplay/map/visual_settings.h"
+
+using namespace engine;
+
+namespace content {
+namespace {
+
+struct Look {
+    Color zenith, horizon, sun;
+    float sunIntensity;
+    Color shadow;
+    Color scenery;
+    float fogEnd;
+};
+
+// In the order of kLooks.
+constexpr std::array<Look, kLooks.size()> kLookValues{{
+    {Rgb(0x8ec9ff), Rgb(0xe6f3ff), Rgb(0xfffaf0), 1.0f, Rgb(0x8fa3d6), Rgb(0xffffff), 130},
+    {Rgb(0xa9b8ff), Rgb(0xffe0d1), Rgb(0xffe7cf), 1.0f, Rgb(0x9c94d1), Rgb(0xfff0ee), 120},
+    {Rgb(0x8577d9), Rgb(0xffbf9c), Rgb(0xffd2a6), 0.95f, Rgb(0x8679c4), Rgb(0xffe9e0), 110},
+    {Rgb(0x2b3f8f), Rgb(0x5b74c4), Rgb(0xb9ccff), 0.85f, Rgb(0x56659f), Rgb(0xdbe4ff), 100},
+    {Rgb(0xc4d3e6), Rgb(0xeef3fa), Rgb(0xf2f7ff), 0.92f, Rgb(0xa4b2cf), Rgb(0xffffff), 85},
+    {Rgb(0x2d7f9e), Rgb(0x93ead2), Rgb(0xd5fff0), 0.92f, Rgb(0x6a86bd), Rgb(0xe2fff6), 110},
+}};
+
+std::shared_ptr<const LevelVisualSettings> SettingsOf(const Level& level) {
+    const Look& look = kLookValues.at(level.look);
+    return std::make_shared<LevelVisualSettings>(LevelVisualSettings{
+        .skyboxMaterial = MakeMaterial(Shader::Sky, look.zenith, look.horizon),
+        .shadowColor = look.shadow,
+        .lightColor = look.sun,
+        .lightIntensity = look.sunIntensity,
+        .enableFog = true,
+        .fogColor = look.horizon,
+        .fogStartDistance = 45,
+        .fogEndDistance = look.fogEnd,
+        .waterMaterial = level.hasWater ? MakeMaterial(Shader::Water, palette::kWater, palette::kIce)
+                                        : MakeMaterial(Shader::Lit, palette::kSnow),
+        .objectsMaterial = MakeMaterial(Shader::Lit, look.scenery)});
+}
+
+class ChangerInstaller : public Installer {
+    void InstallBindings(Container& container) override {
+        container.BindInstance(*node.Get<VisualSettingChanger>());
+    }
+};
+
+// Under the largest map, and out to where the fog hides its edge.
+MeshRenderer& AddPlain(Node& parent) {
+    const MeshPtr mesh = SharedMesh("Plain", [](MeshBuilder& builder) {
+        constexpr float kLow = -100, kHigh = 400;
+        builder.Face({{kLow, 0, kLow}, {kLow, 0, kHigh}, {kHigh, 0, kHigh}, {kHigh, 0, kLow}},
+                     palette::kWhite);
+    });
+    MeshRenderer& plain = AddMesh(parent.AddChild("Plain", {0, -0.3f, 0}), mesh);
+    plain.castsShadows = false;
+    return plain;
+}
+
+}  // namespace
+
+void BuildSurroundings(Node& root, const std::vector<Level>& levels) {
+    Node& node = root.AddChild("Surroundings");
+    auto& changer = node.Add<VisualSettingChanger>();
+    node.Add<ChangerInstaller>();
+    changer.directionalLight = node.AddChild("Sun").Add<Light>();
+    changer.directionalLight->node.SetLocalEuler({52, 38, 0});
+    changer.waterMeshRenderer = AddPlain(node);
+    for (const Level& level : levels) changer.levelsVisualSettings.push_back(SettingsOf(level));
+}
+
+}  // namespace content

@@ -1,0 +1,67 @@
+#include "content/level/wiring.h"
+#include "content/widgets.h"
+#include "gameplay/economy/start_tutorial_controller.h"
+#include "gameplay/economy/upgrades_controller.h"
+
+using namespace engine;
+
+namespace content {
+namespace {
+
+// Its tip is at the middle of `parent`'s place.
+void AddFinger(Node& parent, const Place& place) {
+    auto& animation = AddRect(parent, "Finger", place).Add<TutorialFingerAnimation>();
+    animation._circle = AddImage(animation.node, "Circle", Centered(Vec2(150)), sprites::Ring()).rect;
+    animation._finger =
+        AddImage(animation.node, "Hand", Centered(Vec2(190), {48, -72}), sprites::Of(sprites::Icon::Hand))
+            .rect;
+}
+
+Node& AddHint(Node& screen, const std::string& heading, std::string detail) {
+    Node& hint = AddRect(screen, heading);
+    AddLabel(hint, "Heading", At(anchor::kBottom, {0, 740}, {980, 110}), heading, 84);
+    AddLabel(hint, "Detail", At(anchor::kBottom, {0, 655}, {980, 64}), std::move(detail), 44);
+    hint.SetActive(false);
+    return hint;
+}
+
+Node& AddHoldHint(Node& screen, StartTutorialController& tutorial) {
+    Node& hint = AddHint(screen, "HOLD TO DRIVE", "Let go on the orange ring to fuel the heater");
+    constexpr float kWidth = StartTutorialController::kEmptyBarPadding;
+    Image& bar = AddBar(hint, "Hold bar", At(anchor::kBottom, {0, 565}, {kWidth + 12, 76}), palette::kGold);
+    bar.node.Parent()->SetLocalScale(0.75f);
+    auto& mask = AddRect(*bar.node.Parent(), "Mask", Filling(6)).Add<RectMask>();
+    mask.padding.right = kWidth;
+    bar.node.SetParent(&mask.node, false);
+    SetPlace(bar.node, Filling());
+    tutorial._holdBarMask = mask;
+    AddFinger(hint, At(anchor::kBottom, {300, 980}, Vec2(0)));
+    return hint;
+}
+
+Node& AddPressHint(Node& screen, const std::string& heading, std::string detail, const Button& button) {
+    Node& hint = AddHint(screen, heading, std::move(detail));
+    const Vec2 at = button.image->rect.AnchoredPosition();
+    AddImage(hint, "Arrow", At(anchor::kBottom, at + Vec2(0, 300), Vec2(150)),
+             sprites::Of(sprites::Icon::ArrowDown), palette::kGold);
+    AddFinger(hint, At(anchor::kBottom, at + Vec2(30, -10), Vec2(0)));
+    return hint;
+}
+
+}  // namespace
+
+void SetUpTutorial(Node& screen, const Wiring& wiring) {
+    StartTutorialController& tutorial = wiring.tutorial;
+    tutorial._fillSpeed = 20;
+    tutorial._upgradeAddEvent = wiring.addCarriage;
+    tutorial._upgradeMergeEvent = wiring.mergeCarriages;
+    tutorial._tutorials = {
+        AddHoldHint(screen, tutorial),
+        AddPressHint(screen, "BUY A CARRIAGE", "Every carriage brings another blade",
+                     *wiring.shop.ButtonOf(Upgrade::Add).button),
+        AddPressHint(screen, "MERGE CARRIAGES", "Two of a kind become one of the next level",
+                     *wiring.shop.ButtonOf(Upgrade::Merge).button),
+    };
+}
+
+}  // namespace content
