@@ -1,0 +1,26 @@
+#pragma once
+
+#include <ostream>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "gameplay/fwd.h"
+
+namespace playtest {
+
+// Writes a line of JSON for a level's road as it is now, and another at each of its rebuilds.
+class RoadTracer : public engine::Object {
+public:
+    RoadTracer(GridController& grid, int level, std::ostream& out);
+
+private:
+    const GridObject* TakeFreedCell();
+    void Write(const GridObject* freed) const;
+
+    engine::Ref<GridController> _grid;
+    int _level;
+    std::ostream& _out;
+    std::vector<engine::Ref<Resource>> _standing;
+};
+
+}  // namespace playtest

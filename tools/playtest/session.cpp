@@ -1,0 +1,51 @@
+#include "playtest/session.h"
+
+#include <chrono>
+
+#include "engine/time/time.h"
+#include "gameplay/map/grid_controller.h"
+#include "playtest/level_view.h"
+
+namespace playtest {
+
+void Session::Step(double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    player();
+    _engine.Step(seconds);
+    const std::chrono::duration<float, std::milli> taken = std::chrono::steady_clock::now() - start;
+    if (_hasLoaded) {
+        _gameSeconds += seconds;
+        _frameMilliseconds.push_back(taken.count());
+    }
+    Observe();
+}
+
+bool Session::PlayUntil(const std::function<bool()>& condition, double maxSeconds) {
+    constexpr double kLongestBoot = 60;
+    while (!_hasLoaded || !condition()) {
+        const bool isLate =
+            _hasLoaded ? _gameSeconds + kFrame / 2 >= maxSeconds : engine::Time::RealNow() > kLongestBoot;
+        if (isLate || _engine.IsAborted()) return false;
+        Step();
+    }
+    return true;
+}
+
+bool Session::PlayToWins(int wins, double maxSeconds) {
+    return PlayUntil([&] { return _winsAtLastLoad >= wins; }, maxSeconds);
+}
+
+void Session::Observe() {
+    if (!_grid) {
+        const SceneInitializer* level = LoadedLevel();
+        if (!level) return;
+        _grid = level->gridController;
+        _hasLoaded = true;
+        _isWinCounted = false;
+        _winsAtLastLoad = _wins;
+        if (trace) _tracer.emplace(*_grid, LevelNumber(), *trace);
+    }
+    if (_grid->IsWon() && !std::exchange(_isWinCounted, true)) ++_wins;
+}
+
+}  // namespace playtest
