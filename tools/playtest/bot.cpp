@@ -49,7 +49,7 @@ void Bot::Play(SceneInitializer& level) {
     }
     if (level.gridController->IsWon()) {
         _finger.Lift();
-        if (!TapAnyNamed({"Continue", "Decline", "Close"})) Pause(0.2f, 0.4f);
+        if (!TapAnyNamed({"Close", "Continue", "No thanks"})) Pause(0.2f, 0.4f);
     } else if (!FollowTutorial(level) && !Unload(level) && !Shop(level)) {
         Drive(level);
     }
@@ -120,7 +120,8 @@ void Bot::Drive(const SceneInitializer& level) {
     if (_finger.IsDown() && level._trainMovementController->IsMoving()) return;
     if (const auto pixel = Finger::PointOnSurface()) return _finger.Press(*pixel);
     // Something is in the way.
-    if (!TapAnyNamed({"Close", "Accept", "Decline", "Continue", "Restart"})) Pause(0.2f, 0.4f);
+    if (!TapAnyNamed({"Close", "gdpr_close", "gdpr_accept", "Continue", "No thanks", "Restart"}))
+        Pause(0.2f, 0.4f);
 }
 
 bool Bot::IsAtUsefulZone(const SceneInitializer& level) {

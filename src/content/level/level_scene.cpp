@@ -2,6 +2,7 @@
 
 #include "content/level/map.h"
 #include "content/level/wiring.h"
+#include "content/menu/hud.h"
 #include "content/widgets.h"
 #include "engine/scene/step_smoothing.h"
 #include "frame/boot/installers.h"
@@ -49,7 +50,7 @@ void SetUpCanvas(Node& root, const Wiring& wiring) {
     wiring.tutorial._anticlicker =
         AddBlocker(canvas.node, "Click blocker", palette::Faded(palette::kNight, 0.45f)).node;
     wiring.tutorial._anticlicker->SetActive(false);
-    Node& screen = AddRect(canvas.node, "Safe area");
+    Node& screen = AddSafeArea(canvas.node, "Safe area");
     SetUpHud(screen, wiring);
     SetUpTutorial(screen, wiring);
 }

@@ -1,0 +1,68 @@
+#include "playtest/session.h"
+
+#include <sstream>
+
+#include "content/game.h"
+#include "content/level/level_file.h"
+#include "gameplay/objects/building.h"
+#include "support/level_test.h"
+
+using namespace engine;
+using playtest::Session;
+
+namespace {
+
+struct SessionTest : LevelTest {
+    SessionTest() { machine.memoryFiles.contents.clear(); }
+
+    std::string TraceOfAWin(std::uint64_t seed) {
+        Quit();
+        machine.memoryFiles.contents.clear();
+        machine.seed = seed;
+        Launch(content::MakeGame({content::ParseLevel("test", Sample("rect-plain").dump())}));
+        std::ostringstream trace;
+        Session session(GetEngine(), seed);
+        session.trace = &trace;
+        EXPECT_TRUE(session.PlayUntil([&] { return session.Wins() == 1; }, 300));
+        return trace.str() + std::to_string(session.GameSeconds());
+    }
+};
+
+TEST_F(SessionTest, TheBotWinsTheShippedLevelsAndBuildsOnItsWay) {
+    const std::vector<content::Level> levels = content::ReadLevels(ASSETS_DIR "/levels");
+    Launch(content::MakeGame(levels));
+    Session session(GetEngine(), 1);
+    for (int number = 1; number <= std::ssize(levels); ++number) {
+        SCOPED_TRACE(number);
+        const double deadline = session.GameSeconds() + 900;
+        const auto isEarning = [] { return std::ranges::any_of(Level()._buildings, &Building::IsEarning); };
+        ASSERT_TRUE(session.PlayUntil(isEarning, deadline));
+        const int coins = Coins();
+        RunFor(1);
+        EXPECT_GT(Coins(), coins);
+        ASSERT_TRUE(session.PlayToWins(number, deadline));
+        EXPECT_EQ(playtest::LevelNumber(), number + 1);
+    }
+}
+
+TEST_F(SessionTest, TheSameSeedGivesTheSameGameAndTheTraceNamesEachResourceOnce) {
+    const std::string trace = TraceOfAWin(5);
+    EXPECT_EQ(TraceOfAWin(5), trace);
+    EXPECT_NE(TraceOfAWin(6), trace);
+
+    std::istringstream lines(trace.substr(0, trace.rfind('\n')));
+    std::vector<Json> freed;
+    for (std::string line; std::getline(lines, line);) freed.push_back(Json::parse(line)["freed"]);
+    std::vector<Json> expected;
+    const Json level = Sample("rect-plain");
+    for (const Json& step : level["steps"]) expected.push_back(step["freed"]);
+    EXPECT_THAT(freed, testing::UnorderedElementsAreArray(expected));
+}
+
+TEST_F(SessionTest, APlayerWhoCannotAffordTheTutorialRestartsPastIt) {
+    PutOnDisk(kSaveFile, SaveLoadSystem::SaveData{.Resources = {.Coins = 12}});
+    Play(Sample());
+    EXPECT_TRUE(Session(GetEngine(), 1).PlayToWins(1, 200));
+}
+
+}  // namespace
