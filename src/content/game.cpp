@@ -7,6 +7,7 @@
 #include "content/level/level_scene.h"
 #include "content/menu/menu.h"
 #include "content/widgets.h"
+#include "devtools/qa/hideable_content.h"
 #include "frame/boot/installers.h"
 #include "frame/fader/scene_fader_controller.h"
 #include "frame/input/input_system.h"
@@ -14,6 +15,7 @@
 #include "services/analytics/attribution_helper.h"
 #include "ui/effects/coins_animator.h"
 #include "ui/menu_ui.h"
+#include "ui/settings/settings_ui.h"
 
 using namespace engine;
 
@@ -35,6 +37,8 @@ void BuildPersistent(Node& root) {
     installer.sceneFaderController = AddCover(root, Cover::Cloud);
 
     AddDeveloperTools(root, installer);
+    AddDeveloperOpener(*menu.settingsUI);
+    menu.node.Add<Orvik::DeveloperUtilities::QAHideCanvasContent>();
     AddAdaptiveQuality(root);
 }
 

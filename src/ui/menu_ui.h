@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "frame/scenes/scene_loader.h"
 
 namespace Orvik::UI {
 class LevelUI;
@@ -17,6 +18,7 @@ public:
     engine::Ref<Orvik::UI::LevelUI> levelUI;
     engine::Ref<Orvik::UI::SettingsUI> settingsUI;
 
+    void Construct(SceneLoader& sceneLoader);
     // Once the saves are loaded.
     void Initialize();
     void ShowWinUI();
@@ -24,4 +26,5 @@ public:
 
 private:
     void ActivateUI();
+    void DismissEndScreens();
 };

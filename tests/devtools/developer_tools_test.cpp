@@ -8,11 +8,17 @@
 #include "devtools/performance/perfomance_tester.h"
 #include "devtools/qa/hideable_content.h"
 #include "devtools/qa/qa_console.h"
+#include "devtools/qa/scene_cheats_helper.h"
 #include "engine/machine/screen.h"
 #include "engine/render/environment.h"
 #include "engine/time/time.h"
+#include "frame/boot/installers.h"
 #include "frame/data/data_controllers.h"
 #include "support/game_test.h"
+#include "ui/hud/level_ui.h"
+#include "ui/menu_ui.h"
+#include "ui/screens/lose_ui.h"
+#include "ui/screens/win_ui.h"
 
 using namespace engine;
 using namespace Orvik::DeveloperUtilities;
@@ -20,6 +26,8 @@ using namespace Orvik::DeveloperUtilities;
 namespace {
 
 void BuildMarkedLevel(Node& root) {
+    root.Add<Installers::GameplayInstaller>();
+    root.Add<SceneCheatsHelper>();
     GetEnvironment().skybox = content::MakeMaterial(Shader::Sky);
     Node& sun = root.AddChild("Sun");
     sun.Add<Light>().shadows = Shadows::Hard;
@@ -68,6 +76,43 @@ protected:
         return button.Get<Image>()->color == Color(0, 1, 0, 1);
     }
 };
+
+TEST_F(DeveloperTools, TheOpenerNeedsOpenSettingsAndFiveSeconds) {
+    const Vec2 opener = Named("Version").Get<RectTransform>()->WorldRect().Center();
+    const auto holdOpens = [&](double seconds) {
+        Input::Press(0, opener);
+        RunFor(seconds);
+        Input::Release(0, opener);
+        RunFor(1);
+        return Panel().accessPanel->content->IsActive();
+    };
+    EXPECT_FALSE(holdOpens(6));
+    Tap(Named("Settings button"));
+    EXPECT_FALSE(holdOpens(4.9));
+    EXPECT_TRUE(holdOpens(5.1));
+    EXPECT_TRUE(OnDisk().Settings.VibrationEnabled);
+}
+
+TEST_F(DeveloperTools, TheEndScreensThatTheCheatsShowDoNotOutlastAJump) {
+    const MenuUI& menu = Resolve<MenuUI>();
+    const auto shown = [&] {
+        return std::pair(menu.winUI->content->IsActive(), menu.loseUI->content->IsActive());
+    };
+    Open(Console());
+    Tap(Console().loseLevelButton->node);
+    EXPECT_EQ(shown(), std::pair(false, true));
+    EXPECT_EQ(CountLogged("Analytics - CompleteLevel"), 0);
+    Tap(Console().winLevelButton->node);
+    EXPECT_EQ(shown(), std::pair(true, true));
+    EXPECT_EQ(CountLogged("Analytics - CompleteLevel:1"), 1);
+
+    Jump("2");
+    ASSERT_TRUE(RunUntil([&] { return !shown().first; }));
+    Console().LoseLevel();
+    WaitForLevel();
+    EXPECT_EQ(shown(), std::pair(false, false));
+    EXPECT_TRUE(menu.levelUI->node.IsActive());
+}
 
 TEST_F(DeveloperTools, OnlyTheExactCodeShowsTheToolsAndClosingHidesThem) {
     AccessPanel& access = *Panel().accessPanel;

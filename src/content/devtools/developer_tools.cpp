@@ -4,11 +4,13 @@
 #include "devtools/panel/access_panel.h"
 #include "devtools/panel/debug_console.h"
 #include "devtools/panel/developer_panel.h"
+#include "devtools/panel/developer_panel_enabler.h"
 #include "devtools/panel/fps_counter.h"
 #include "devtools/performance/adaptive_performance_controller.h"
 #include "devtools/performance/perfomance_tester.h"
 #include "devtools/qa/qa_console.h"
 #include "frame/boot/installers.h"
+#include "ui/settings/base_settings_ui.h"
 
 using namespace engine;
 using namespace Orvik::DeveloperUtilities;
@@ -201,6 +203,15 @@ void AddDeveloperTools(Node& parent, Installers::ApplicationInstaller& installer
     installer._perfomanceTester = AddTester(panel);
     AddDebugConsole(panel);
     panel.accessPanel = AddAccessPanel(panel.node);
+}
+
+void AddDeveloperOpener(Orvik::UI::BaseSettingsUI& settings) {
+    // It hangs from the last switch, so that it takes no presses from the game while the settings are closed.
+    Text& label =
+        AddLabel(settings.vibrationButton->node, "Version", At(anchor::kBottom, {0, -56}, {150, 90}),
+                 std::string("v") + build_settings::kVersion, 36);
+    label.raycastTarget = true;
+    label.node.Add<DeveloperPanelEnabler>()._settingsUI = settings;
 }
 
 void AddAdaptiveQuality(Node& parent) {
