@@ -9,10 +9,11 @@
 #include "devtools/qa/hideable_content.h"
 #include "devtools/qa/qa_console.h"
 #include "devtools/qa/scene_cheats_helper.h"
+#include "engine/injection/installer.h"
 #include "engine/machine/screen.h"
 #include "engine/render/environment.h"
 #include "engine/time/time.h"
-#include "frame/boot/installers.h"
+#include "frame/boot/loaders.h"
 #include "frame/data/data_controllers.h"
 #include "support/game_test.h"
 #include "ui/hud/level_ui.h"
@@ -25,8 +26,17 @@ using namespace Orvik::DeveloperUtilities;
 
 namespace {
 
+// A level's states without its train.
+class StatesInstaller : public Installer {
+    void InstallBindings(Container& container) override {
+        container.Bind<Orvik::StateMachine::GameplayStatesFactory>();
+        container.Bind<Orvik::StateMachine::GameplayStateMachine>();
+        container.Bind<GameplayLoader>();
+    }
+};
+
 void BuildMarkedLevel(Node& root) {
-    root.Add<Installers::GameplayInstaller>();
+    root.Add<StatesInstaller>();
     root.Add<SceneCheatsHelper>();
     GetEnvironment().skybox = content::MakeMaterial(Shader::Sky);
     Node& sun = root.AddChild("Sun");

@@ -45,14 +45,23 @@ TEST_F(SessionTest, TheBotWinsTheShippedLevelsAndBuildsOnItsWay) {
     }
 }
 
-TEST_F(SessionTest, TheSameSeedGivesTheSameGameAndTheTraceNamesEachResourceOnce) {
+TEST_F(SessionTest, TheSameSeedGivesTheSameGameAndTheTraceNamesEachResourceOnceAndTheKitsEvents) {
     const std::string trace = TraceOfAWin(5);
     EXPECT_EQ(TraceOfAWin(5), trace);
     EXPECT_NE(TraceOfAWin(6), trace);
 
     std::istringstream lines(trace.substr(0, trace.rfind('\n')));
     std::vector<Json> freed;
-    for (std::string line; std::getline(lines, line);) freed.push_back(Json::parse(line)["freed"]);
+    std::vector<std::string> kitEvents;
+    for (std::string line; std::getline(lines, line);) {
+        const Json event = Json::parse(line);
+        if (event["event"] == "road") freed.push_back(event["freed"]);
+        if (event["event"] == "kit" && event["payload"].size() == 19) kitEvents.push_back(event["name"]);
+    }
+    ASSERT_GE(kitEvents.size(), 3u);
+    EXPECT_THAT(std::vector(kitEvents.begin(), kitEvents.begin() + 3),
+                testing::ElementsAre("app_start", "game_start", "level_start"));
+    EXPECT_THAT(kitEvents, testing::IsSupersetOf({"ping", "buy_carriage", "merge_carriage"}));
     std::vector<Json> expected;
     const Json level = Sample("rect-plain");
     for (const Json& step : level["steps"]) expected.push_back(step["freed"]);

@@ -1,12 +1,35 @@
 #include "playtest/session.h"
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 
+#include "engine/core/run_state.h"
 #include "engine/time/time.h"
 #include "gameplay/map/grid_controller.h"
 #include "playtest/level_view.h"
+#include "services/sdk/java_bridge.h"
 
 namespace playtest {
+namespace {
+
+using KitEvent = Sdk::LocalNativeSide::KitEvent;
+
+void WriteKitEvent(const KitEvent& event, std::ostream& out) {
+    using Json = nlohmann::ordered_json;
+    out << Json{{"event", "kit"},
+                {"name", event.name},
+                {"payload", Json::parse(event.json)},
+                {"fps", event.fps}}
+        << '\n';
+}
+
+}  // namespace
+
+Session::Session(engine::Engine& engine, std::uint64_t seed) : _engine(engine), _bot(seed) {
+    engine::RunState<Sdk::LocalNativeSide>().OnKitEvent.Add(this, [this](const KitEvent& event) {
+        if (trace) WriteKitEvent(event, *trace);
+    });
+}
 
 void Session::Step(double seconds) {
     const auto start = std::chrono::steady_clock::now();

@@ -16,14 +16,15 @@ namespace playtest {
 inline constexpr double kFrame = 1.0 / 60;
 
 // The bot playing a running game, frame by frame, and what has come of it.
-class Session {
+class Session : public engine::Object {
 public:
-    // Where the road's changes are written, if anywhere.
+    // Where the road's changes and the kit's events are written, if anywhere.
     std::ostream* trace = nullptr;
     // Acts before each frame; the bot, unless something else is put here.
     std::function<void()> player = [this] { _bot.Act(); };
 
-    Session(engine::Engine& engine, std::uint64_t seed) : _engine(engine), _bot(seed) {}
+    // The kit sends nothing before the first frame, so a session made before that sees all its events.
+    Session(engine::Engine& engine, std::uint64_t seed);
     Session(const Session&) = delete;
 
     Bot& GetBot() { return _bot; }

@@ -4,6 +4,8 @@
 #include "content/level/wiring.h"
 #include "content/menu/hud.h"
 #include "content/widgets.h"
+#include "devtools/qa/hideable_content.h"
+#include "devtools/qa/scene_cheats_helper.h"
 #include "engine/scene/step_smoothing.h"
 #include "frame/boot/installers.h"
 #include "gameplay/economy/scene_initializer.h"
@@ -46,6 +48,7 @@ Wiring AddControllers(Node& root, const Level& level) {
 void SetUpCanvas(Node& root, const Wiring& wiring) {
     Canvas& canvas = AddScreenCanvas(root, "Level canvas", CanvasOrder::Level);
     wiring.grid._gameCanvas = canvas;
+    canvas.node.Add<Orvik::DeveloperUtilities::QAHideCanvasContent>();
     // The blocker lies under the upgrade buttons, and under the menu's canvas with its restart button.
     wiring.tutorial._anticlicker =
         AddBlocker(canvas.node, "Click blocker", palette::Faded(palette::kNight, 0.45f)).node;
@@ -88,6 +91,7 @@ void BuildLevel(Node& root, const Level& level) {
     if (level.workbench) AddWorkbench(root, wiring);
     SetUpCanvas(root, wiring);
     SetUpStart(start, wiring);
+    root.Add<Orvik::DeveloperUtilities::SceneCheatsHelper>();
 }
 
 }  // namespace content

@@ -1,7 +1,9 @@
 #include "content/level/level_scene.h"
 #include "content/mesh_builder.h"
 #include "content/palette.h"
+#include "devtools/performance/perfomance_tester.h"
 #include "engine/injection/installer.h"
+#include "engine/render/environment.h"
 #include "engine/render/renderer.h"
 #include "gameplay/map/visual_settings.h"
 
@@ -62,6 +64,13 @@ MeshRenderer& AddPlain(Node& parent) {
     return plain;
 }
 
+void AddPostProcessing(Node& parent) {
+    Node& node = parent.AddChild("Post-processing");
+    node.Add<PostProcessVolume>().profile = {{PostEffect::Kind::Bloom, "Bloom", 0.5f},
+                                             {PostEffect::Kind::Vignette, "Vignette", 0.5f}};
+    node.Add<Orvik::DeveloperUtilities::PerfomancePPVolume>();
+}
+
 }  // namespace
 
 void BuildSurroundings(Node& root, const std::vector<Level>& levels) {
@@ -70,6 +79,8 @@ void BuildSurroundings(Node& root, const std::vector<Level>& levels) {
     node.Add<ChangerInstaller>();
     changer.directionalLight = node.AddChild("Sun").Add<Light>();
     changer.directionalLight->node.SetLocalEuler({52, 38, 0});
+    changer.directionalLight->node.Add<Orvik::DeveloperUtilities::PerfomanceDirectionalLight>();
+    AddPostProcessing(node);
     changer.waterMeshRenderer = AddPlain(node);
     for (const Level& level : levels) changer.levelsVisualSettings.push_back(SettingsOf(level));
 }

@@ -1,0 +1,51 @@
+#include "devtools/performance/perfomance_tester.h"
+#include "devtools/qa/qa_console.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "support/level_test.h"
+
+using namespace engine;
+using namespace Orvik::DeveloperUtilities;
+
+namespace {
+
+using CheatsInALevel = LevelTest;
+
+TEST_F(CheatsInALevel, AJumpStartsFromAFreshMapEvenIfTheOldLevelPlaysOn) {
+    const Json level = Sample();
+    Play(level);
+    const auto freshLoop = Loop();
+    const auto freed = [&](int step) { return level["steps"][step]["freed"].get<Place>(); };
+    for (int step = 1; step <= 8; ++step) Free(freed(step));
+    RunFor(1);
+    ASSERT_NE(Loop(), freshLoop);
+
+    Resolve<QAConsole>().levelInputField->SetText("2");
+    Resolve<QAConsole>().LoadLevel();
+    Free(freed(9));
+    WaitForLevel();
+    EXPECT_EQ(Loop(), freshLoop);
+    Relaunch();
+    EXPECT_EQ(Loop(), freshLoop);
+    EXPECT_EQ(playtest::LevelNumber(), 2);
+}
+
+TEST_F(CheatsInALevel, TheToolsReachTheLevelsCanvasLightVolumeAndStates) {
+    Play(Sample());
+    std::vector<std::string> labels;
+    for (const auto* button :
+         Resolve<PerfomanceTester>().node.GetAllInChildren<PerfomanceTesterButton>(true)) {
+        labels.push_back(button->text->text);
+    }
+    EXPECT_THAT(labels, testing::ElementsAre("Skybox", "Shadows", "Post Processing", "Bloom", "Vignette"));
+
+    Resolve<QAConsole>().ToggleMenuUI();
+    EXPECT_FALSE(Grid()._gameCanvas->IsEnabled());
+    EXPECT_FALSE(Named("Menu").Get<Canvas>()->IsEnabled());
+
+    Resolve<QAConsole>().WinLevel();
+    EXPECT_EQ(CountLogged("Analytics - CompleteLevel:1"), 1);
+}
+
+}  // namespace
