@@ -58,7 +58,7 @@ void AddBuildingPiece(MeshBuilder& mesh, std::size_t kind, int piece) {
 
 MeshPtr Terrain(bool isHex, int variant) {
     return SharedMesh(fmt::format("Terrain {} {}", isHex, variant), [&](MeshBuilder& mesh) {
-        mesh.At({0, -0.6f, 0}, {0, isHex ? 30 : 45, 0});
+        mesh.At({0, -0.6f, 0});
         mesh.Cylinder(isHex ? 1.15f : 1.41f, 0.6f, isHex ? 6 : 4,
                       Shade(kWhite, 1 - 0.02f * static_cast<float>(variant)));
     });

@@ -52,12 +52,17 @@ class ChangerInstaller : public Installer {
     }
 };
 
-// Under the largest map, and out to where the fog hides its edge.
+// Under the largest map, and out to where the fog hides its edge. In patches, because fog is worked out at
+// the corners.
 MeshRenderer& AddPlain(Node& parent) {
     const MeshPtr mesh = SharedMesh("Plain", [](MeshBuilder& builder) {
-        constexpr float kLow = -100, kHigh = 400;
-        builder.Face({{kLow, 0, kLow}, {kLow, 0, kHigh}, {kHigh, 0, kHigh}, {kHigh, 0, kLow}},
-                     palette::kWhite);
+        constexpr int kFrom = -72, kTo = 372, kPatch = 12;
+        for (int z = kFrom; z < kTo; z += kPatch) {
+            for (int x = kFrom; x < kTo; x += kPatch) {
+                builder.At({x, 0, z}).Face({{0, 0, 0}, {0, 0, kPatch}, {kPatch, 0, kPatch}, {kPatch, 0, 0}},
+                                           palette::kWhite);
+            }
+        }
     });
     MeshRenderer& plain = AddMesh(parent.AddChild("Plain", {0, -0.3f, 0}), mesh);
     plain.castsShadows = false;

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene/template.h"
 #include "frame/save/save_load_system.h"
 #include "gameplay/fwd.h"
 
@@ -28,8 +28,10 @@ public:
     GridObject* centerPoint = nullptr;
 
     // For laying a level out.
+    engine::Template<GridObject> gridVisual;
     engine::Ref<engine::Node> cellsParrent;
     engine::Ref<engine::Node> terrianParrent;
+    std::vector<engine::Ref<engine::Node>> spawnedTerrain;
     engine::Ref<TerrainPrefabsHolder> terrainPrefabsHolder;
 
     // The cells that must be cleared to win.
