@@ -1,5 +1,7 @@
 #include "content/level/resources.h"
 
+#include <map>
+
 #include "content/level/layers.h"
 #include "content/level/looks.h"
 #include "content/level/map.h"
