@@ -1,0 +1,223 @@
+#include <limits>
+
+#include "frame/data/data_controllers.h"
+#include "support/game_test.h"
+#include "ui/menu_ui.h"
+
+using namespace engine;
+using namespace SaveLoadSystem;
+
+namespace {
+
+constexpr int kLargest = std::numeric_limits<int>::max();
+
+// Remembers the state of the folder after every write: each is a moment at which the game could be killed.
+class RecordingFiles : public platform::MemoryFiles {
+public:
+    std::vector<std::map<std::string, std::string>> moments;
+
+    void Write(const std::string& path, std::string_view bytes) override {
+        MemoryFiles::Write(path, bytes);
+        moments.push_back(contents);
+    }
+};
+
+class SavingTest : public GameTest {
+protected:
+    ~SavingTest() override { Quit(); }
+
+    static GameResourcesController& Resources() { return Resolve<GameResourcesController>(); }
+    static GameProgressController& Progress() { return Resolve<GameProgressController>(); }
+    static GameUpgradesController& Upgrades() { return Resolve<GameUpgradesController>(); }
+    static TileDictionary& Tiles() { return Resolve<GameTilesController>().Tiles(); }
+    static BuildingDictionary& Buildings() { return Resolve<GameBuildingsController>().Buildings(); }
+
+    // Everything that a level does to the records.
+    static void Play() {
+        Resources().AddCoins(50);
+        Progress().SetXPLevel(4);
+        Buildings()["Hut"] = 1;
+        Resolve<GameBuildingsController>().Save();
+        Upgrades().Carriages()[1] = 3;
+        Upgrades().SetSpeed(4);
+        Tiles()["(0, 0, 0)"] = {"(0, 0, 0)", GridObjectType::Road};
+        Resolve<GameTilesController>().Save();
+        Progress().SetLevelGeneratedFirstTime(true);
+        Resolve<ISaveLoadSystem>().Save();
+    }
+
+    void WinAndContinue() {
+        Resolve<MenuUI>().ShowWinUI();
+        RunFor(0.8);
+        Tap(Named("Continue"));
+    }
+
+    static void ExpectOwnMap(int level) {
+        EXPECT_EQ(Progress().CurrentLevel(), level);
+        EXPECT_FALSE(Progress().LevelGeneratedFirstTime());
+        EXPECT_EQ(Tiles().Count(), 0U);
+        EXPECT_EQ(Buildings().Count(), 0U);
+    }
+
+    static void ExpectFreshLevel(int level, int coins) {
+        ExpectOwnMap(level);
+        EXPECT_EQ(Resources().Coins(), coins);
+        EXPECT_EQ(Progress().XPLevel(), 1);
+        EXPECT_EQ(Upgrades().Speed(), 3);
+        EXPECT_EQ(Upgrades().Carriages(), (CarriageDictionary{{0, 1}}));
+    }
+
+    platform::MemoryFiles& files = machine.memoryFiles;
+    RecordingFiles recorder;
+};
+
+TEST_F(SavingTest, PlaySurvivesARestart) {
+    Boot();
+    Play();
+    Boot();
+    EXPECT_EQ(Resources().Coins(), 150);
+    EXPECT_EQ(Progress().XPLevel(), 4);
+    EXPECT_TRUE(Progress().LevelGeneratedFirstTime());
+    EXPECT_TRUE(Buildings().Contains("Hut"));
+    EXPECT_EQ(Upgrades().Speed(), 4);
+    EXPECT_EQ(Upgrades().Carriages(), (CarriageDictionary{{0, 1}, {1, 3}}));
+    EXPECT_EQ(Tiles()["(0, 0, 0)"].tileType, GridObjectType::Road);
+}
+
+TEST_F(SavingTest, WritesOnlyWhatHasChanged) {
+    Boot();
+    files.writeCounts.clear();
+    Resolve<ISaveLoadSystem>().Save();
+    Progress().ToLevel(2);
+    Tiles()["a"] = {"a"};
+    Resolve<GameTilesController>().Save();
+    EXPECT_TRUE(files.writeCounts.empty());
+
+    GetEngine().SetFocus(false);
+    Resources().AddCoins(1);
+    EXPECT_EQ(files.writeCounts, (std::map<std::string, int>{{kSaveFile, 1}, {kTilesFile, 1}}));
+    EXPECT_EQ(OnDisk().Progress.Level, 1);
+}
+
+TEST_F(SavingTest, ResetKeepsTheLevelTutorialAndSettings) {
+    PutOnDisk(kSaveFile,
+              SaveData{.Resources = {7, {1, 2}}, .Progress = {5, false, true, 3, 9}, .Settings = {false}});
+    Boot();
+    Play();
+    Resolve<ISaveLoadSystem>().Reset();
+    EXPECT_EQ(files.contents[kSaveFile],
+              Encode(SaveData{{100, {1, 2}}, {5, false, true, 1, 0}, {false}, {}, true}));
+    EXPECT_EQ(files.contents[kTilesFile], Encode(TilesSaveData{.IsChanged = true}));
+    EXPECT_EQ(files.contents[kUpgradesFile], Encode(UpgradesSaveData{.IsChanged = true}));
+}
+
+TEST_F(SavingTest, ADamagedFileIsSetAsideAndTheOthersAreKept) {
+    Boot();
+    Play();
+    for (const char* garbage : {"first", "second"}) {
+        Quit();
+        files.contents[kTilesFile] = garbage;
+        Boot();
+    }
+    EXPECT_EQ(CountLogged("TilesData1.dat is damaged"), 2);
+    EXPECT_EQ(files.contents["/data/TilesData1.dat.damaged"], "first");
+    EXPECT_EQ(files.contents["/data/TilesData1.dat.damaged.2"], "second");
+    EXPECT_EQ(Resources().Coins(), 150);
+    EXPECT_EQ(Upgrades().Speed(), 4);
+    EXPECT_FALSE(Progress().LevelGeneratedFirstTime()) << "the map has to be classified again";
+}
+
+TEST_F(SavingTest, ADamagedFileThatCannotBeMovedYetIsNotOverwrittenLater) {
+    files.contents[kSaveFile] = "garbage";
+    files.full = true;
+    Boot();
+    files.full = false;
+    Resources().AddCoins(1);
+    EXPECT_EQ(files.contents["/data/Save.dat.damaged"], "garbage");
+    EXPECT_EQ(OnDisk().Resources.Coins, 101);
+}
+
+TEST_F(SavingTest, PlayGoesOnWithAFullDiskAndIsSavedOnceThereIsRoom) {
+    Boot();
+    Play();
+    const auto before = files.contents;
+    files.full = true;
+    for (int i = 0; i < 20; ++i) Resources().AddCoins(1);
+    EXPECT_EQ(Resources().Coins(), 170);
+    WinAndContinue();
+    WaitForLevel();
+    RunFor(3);
+    ExpectFreshLevel(2, 200);
+    EXPECT_EQ(files.contents, before);
+    EXPECT_LE(CountLogged("Not saved"), 3);
+
+    files.full = false;
+    Boot();
+    ExpectFreshLevel(2, 200);
+}
+
+TEST_F(SavingTest, TheOutgoingLevelCannotReachTheRecordsButItsRewardDoes) {
+    Boot();
+    Play();
+    WinAndContinue();
+    ExpectFreshLevel(2, 100);
+    for (int frame = 0; frame < 600 && Scenes::Active().buildIndex == 1; ++frame) {
+        Play();
+        Step();
+    }
+    ExpectFreshLevel(2, 100);
+    RunFor(4);
+    Boot();
+    ExpectFreshLevel(2, 200);
+}
+
+TEST_F(SavingTest, ARewardThatLandsUnderTheRisingCoverIsSaved) {
+    Boot();
+    WinAndContinue();
+    Resources().CreditReward(5);
+    EXPECT_EQ(OnDisk().Resources.Coins, 105);
+}
+
+TEST_F(SavingTest, AKillAtAnyMomentOfAWinStartsTheNextLevelOnItsOwnMap) {
+    Quit();
+    machine.files = &recorder;
+    Boot();
+    Play();
+    recorder.moments.clear();
+    WinAndContinue();
+    const auto moments = recorder.moments;
+    ASSERT_GE(moments.size(), 3U);
+    for (const auto& moment : moments) {
+        Quit();
+        recorder.contents = moment;
+        Boot();
+        ExpectOwnMap(2);
+    }
+}
+
+TEST_F(SavingTest, AJumpClearsTheMapOfADifferentLevelOnly) {
+    Boot();
+    Play();
+    Progress().JumpToLevel(1);
+    WaitForLevel();
+    EXPECT_EQ(Tiles().Count(), 1U);
+
+    Progress().JumpToLevel(3);
+    Play();
+    Boot();
+    ExpectOwnMap(3);
+    EXPECT_EQ(Resources().Coins(), 150);
+    EXPECT_EQ(Upgrades().Speed(), 4);
+}
+
+TEST_F(SavingTest, CoinsAndTheLevelNumberStopAtTheLargestValue) {
+    PutOnDisk(kSaveFile, SaveData{.Resources = {kLargest - 1}, .Progress = {kLargest}});
+    Boot();
+    Resources().AddCoins(5);
+    Resources().CreditReward(100);
+    Progress().NextLevel();
+    EXPECT_EQ(OnDisk().Resources.Coins, kLargest);
+    EXPECT_EQ(OnDisk().Progress.Level, kLargest);
+}
+
+}  // namespace
