@@ -26,8 +26,11 @@ Routine FaderCloudAnimation::Animate(bool covered) {
 }
 
 void FaderCloudAnimation::JumpTo(bool covered) {
+    tween::Kill(*bgImage);
+    tween::Kill(*loadingText);
     bgImage->color.a = loadingText->alpha = covered ? 1 : 0;
     for (const auto& [cloud, startX] : AllClouds()) {
+        tween::Kill(cloud->rect);
         cloud->rect.SetAnchoredPosition({covered ? startX : 0, cloud->rect.AnchoredPosition().y});
     }
 }

@@ -45,6 +45,7 @@ Routine SquareFaderAnimation::Animate(bool covered) {
 }
 
 void SquareFaderAnimation::JumpTo(bool covered) {
+    tween::Kill(*loadingText);
     loadingText->alpha = covered ? 1 : 0;
     for (const auto& square : parts) {
         tween::Kill(*square);

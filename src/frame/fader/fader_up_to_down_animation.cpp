@@ -10,6 +10,7 @@ namespace Orvik::SceneFader {
 namespace {
 
 void Put(RectTransform& image, float y, bool visible) {
+    tween::Kill(image);
     image.SetAnchoredPosition({image.AnchoredPosition().x, y});
     image.node.SetActive(visible);
 }

@@ -24,8 +24,12 @@ Routine FaderWaveAnimation::Animate(bool covered) {
 }
 
 void FaderWaveAnimation::JumpTo(bool covered) {
+    tween::Kill(*loadingText);
     loadingText->alpha = covered ? 1 : 0;
-    for (const auto& strip : parts) strip->fillAmount = covered ? 1 : 0;
+    for (const auto& strip : parts) {
+        tween::Kill(*strip);
+        strip->fillAmount = covered ? 1 : 0;
+    }
 }
 
 }  // namespace Orvik::SceneFader

@@ -15,6 +15,7 @@ public:
 private:
     // The callback follows at its end.
     virtual engine::Routine Animate(bool covered) = 0;
+    // Also ends the tweens that Animate has left running.
     virtual void JumpTo(bool covered) = 0;
 
     void Play(bool covered, Callback callback);

@@ -7,7 +7,7 @@ using namespace engine;
 void ObjectRotateControl::SimpleRotateObject() {
     _rotateSequence =
         Sequence(this).Append(tween::RotateBy(node, _rotateValue, _rotateSpeed).SetEase(_rotateEaseType));
-    if (_isLoop) _rotateSequence.SetLoops(kForever);
+    if (_isLoop) _rotateSequence.SetLoops(kForever, LoopType::Incremental);
 }
 
 void UIRoation::OnEnable() {
