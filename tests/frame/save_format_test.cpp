@@ -65,6 +65,21 @@ TEST(SaveFormat, WritesTheSamplesByteForByte) {
     ExpectSameBytesAsSamples<UpgradesSaveData>("UpgradesData1.dat");
 }
 
+TEST(SaveFormat, ALargeMapComesBackInItsOrder) {
+    TilesSaveData record;
+    TileDictionary& tiles = *record.TilesData.tiles;
+    for (int i = 0; i < 20'000; ++i) {
+        const std::string id = fmt::format("({}, 0, {})", 99 - i % 100, i / 100 % 100);
+        tiles[id] = {id, static_cast<GridObjectType>(i % 7)};
+    }
+    const auto read = Decode<TilesSaveData>(Encode(record)).TilesData.tiles;
+    EXPECT_EQ(read->Count(), 10'000U);
+    EXPECT_TRUE(*read == tiles);
+    EXPECT_EQ(read->begin()->first, "(99, 0, 0)");
+    EXPECT_TRUE(read->Contains("(0, 0, 99)"));
+    EXPECT_FALSE(read->Contains("(100, 0, 0)"));
+}
+
 TEST(SaveFormat, ReadsOtherIdsOrdersAndModuleNames) {
     const std::string library = Int(77);
     const std::string dictionary = "\x04" + Int(2'000'000'000) +

@@ -18,7 +18,7 @@ public:
 
     void Write(const std::string& path, std::string_view bytes) override {
         MemoryFiles::Write(path, bytes);
-        moments.push_back(contents);
+        if (path.ends_with(".dat")) moments.push_back(contents);
     }
 };
 
@@ -186,7 +186,7 @@ TEST_F(SavingTest, AKillAtAnyMomentOfAWinStartsTheNextLevelOnItsOwnMap) {
     recorder.moments.clear();
     WinAndContinue();
     const auto moments = recorder.moments;
-    ASSERT_GE(moments.size(), 3U);
+    ASSERT_EQ(moments.size(), 3U);
     for (const auto& moment : moments) {
         Quit();
         recorder.contents = moment;

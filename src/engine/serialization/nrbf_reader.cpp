@@ -4,16 +4,21 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 namespace engine::nrbf {
 namespace {
 
+constexpr std::size_t kLongest = 1 << 30;
 constexpr int kDeepest = 32;
 constexpr std::size_t kUsesOfAString = 4;
+constexpr std::size_t kBytesOfASmallObject = 10;
 
-void Require(bool condition, const char* complaint) {
-    if (!condition) throw FormatError(complaint);
+[[noreturn]] void Fail(const char* complaint) {
+    throw FormatError(complaint);
+}
+
+inline void Require(bool condition, const char* complaint) {
+    if (!condition) Fail(complaint);
 }
 
 // 0, -1, 1, -2 ... become 0, 1, 2, 3 ...
@@ -30,13 +35,16 @@ Reader::Value Reader::Members::operator[](std::string_view name) const {
 }
 
 Reader::Reader(std::string_view bytes) : _bytes(bytes), _textBudget(kUsesOfAString * bytes.size()) {
-    Require(bytes.size() <= std::numeric_limits<std::int32_t>::max(), "it is too long");
+    Require(bytes.size() < kLongest, "it is too long");
     Require(Take<RecordType>() == RecordType::StreamHeader, "it has no stream header");
     _rootId = Take<std::int32_t>();
     Take<std::int32_t>();  // the id of the headers of a remote call
     Require(Take<std::int32_t>() == 1 && Take<std::int32_t>() == 0, "its format version is unknown");
 
-    _nearIds.resize(bytes.size() / 4);
+    const std::size_t likelyObjects = bytes.size() / kBytesOfASmallObject;
+    _nearIds.resize(2 * likelyObjects);
+    _entries.reserve(likelyObjects);
+    _values.reserve(2 * likelyObjects);
     for (RecordType type = TakeRecordType(); type != RecordType::MessageEnd; type = TakeRecordType()) {
         TakeRecord(type, 0);
     }
@@ -49,21 +57,21 @@ std::int32_t Reader::Primitive(Value value, PrimitiveType type) {
 
 std::string_view Reader::String(Value value) {
     const Entry& entry = Find(value, Kind::String);
-    Require(entry.count <= _textBudget, "a string is repeated too often");
-    _textBudget -= entry.count;
-    return _bytes.substr(entry.first, entry.count);
+    Require(entry.size <= _textBudget, "a string is repeated too often");
+    _textBudget -= entry.size;
+    return _bytes.substr(entry.first, entry.size);
 }
 
 std::span<const Reader::Value> Reader::Array(Value value) const {
     const Entry& entry = Find(value, Kind::Array);
-    return std::span(_values).subspan(entry.first, entry.count);
+    return std::span(_values).subspan(entry.first, entry.size);
 }
 
 Reader::Members Reader::Object(Value value, std::string_view className) const {
     const Entry& entry = Find(value, Kind::Object);
-    const Layout& layout = _layouts[entry.layout];
+    const Layout& layout = _layouts[entry.size];
     if (layout.className != className) throw FormatError(fmt::format("a {} was expected", className));
-    return {layout.names, std::span(_values).subspan(entry.first, entry.count)};
+    return {layout.names, std::span(_values).subspan(entry.first, layout.names.size())};
 }
 
 template <class T>
@@ -136,12 +144,12 @@ Reader::Value Reader::TakeRecord(RecordType type, int depth) {
     switch (type) {
         case RecordType::MemberReference: break;
         case RecordType::BinaryObjectString: {
-            const auto length = static_cast<std::uint32_t>(TakeText().size());
-            Add(id, {Kind::String, 0, static_cast<std::uint32_t>(_position) - length, length});
+            const auto length = TakeText().size();
+            Add(id, Kind::String, length, _position - length);
             break;
         }
         case RecordType::ClassWithId:
-            TakeMembers(id, Find({.bits = Take<std::int32_t>()}, Kind::Object).layout, depth);
+            TakeMembers(id, Find({.bits = Take<std::int32_t>()}, Kind::Object).size, depth);
             break;
         case RecordType::SystemClassWithMembersAndTypes: TakeMembers(id, TakeLayout(false), depth); break;
         case RecordType::ClassWithMembersAndTypes: TakeMembers(id, TakeLayout(true), depth); break;
@@ -170,7 +178,7 @@ std::uint32_t Reader::TakeLayout(bool hasLibrary) {
 
 void Reader::TakeMembers(std::int32_t id, std::uint32_t layout, int depth) {
     const auto& primitives = _layouts[layout].primitives;
-    std::size_t place = AddContainer(id, Kind::Object, primitives.size(), layout);
+    std::size_t place = AddContainer(id, Kind::Object, layout, primitives.size());
     for (const PrimitiveType declared : primitives) _values[place++] = TakeValue(declared, depth);
 }
 
@@ -180,22 +188,22 @@ void Reader::TakeArray(std::int32_t id, RecordType type, int depth) {
         Require(Take<std::uint8_t>() == 0 && Take<std::int32_t>() == 1, "an array is not a plain row");
     const std::size_t count = TakeCount();
     const PrimitiveType declared = TakeTypeDetails(general ? Take<BinaryType>() : BinaryType::Primitive);
-    const std::size_t first = AddContainer(id, Kind::Array, count);
+    const std::size_t first = AddContainer(id, Kind::Array, count, count);
     for (std::size_t i = 0; i < count; ++i) _values[first + i] = TakeValue(declared, depth);
 }
 
-std::size_t Reader::AddContainer(std::int32_t id, Kind kind, std::size_t count, std::uint32_t layout) {
+std::size_t Reader::AddContainer(std::int32_t id, Kind kind, std::size_t size, std::size_t valueCount) {
     const std::size_t first = _values.size();
-    Require(first + count <= _bytes.size(), "it claims more values than it has bytes");
-    Add(id, {kind, layout, static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(count)});
-    _values.resize(first + count);
+    Require(first + valueCount <= _bytes.size(), "it claims more values than it has bytes");
+    Add(id, kind, size, first);
+    _values.resize(first + valueCount);
     return first;
 }
 
-void Reader::Add(std::int32_t id, Entry entry) {
+void Reader::Add(std::int32_t id, Kind kind, std::size_t size, std::size_t first) {
     std::uint32_t& place = Unsigned(id) < _nearIds.size() ? _nearIds[Unsigned(id)] : _farIds[id];
     Require(id != 0 && place == 0, "an object's id is 0 or used twice");
-    _entries.push_back(entry);
+    _entries.push_back(Entry{kind, static_cast<std::uint32_t>(size), static_cast<std::uint32_t>(first)});
     place = static_cast<std::uint32_t>(_entries.size());
 }
 

@@ -40,11 +40,11 @@ public:
 private:
     enum class Kind : std::uint8_t { Object, String, Array };
 
+    // Kept small: touching fresh memory is most of what a large file costs.
     struct Entry {
-        Kind kind;
-        std::uint32_t layout;  // of an object
-        std::uint32_t first;   // a place in `_values`; for a string, in `_bytes`
-        std::uint32_t count;
+        Kind kind : 2;
+        std::uint32_t size : 30;  // for an object, its place in `_layouts`
+        std::uint32_t first;      // a place in `_values`; for a string, in `_bytes`
     };
 
     struct Layout {
@@ -67,8 +67,8 @@ private:
     void TakeMembers(std::int32_t id, std::uint32_t layout, int depth);
     void TakeArray(std::int32_t id, RecordType type, int depth);
 
-    std::size_t AddContainer(std::int32_t id, Kind kind, std::size_t count, std::uint32_t layout = 0);
-    void Add(std::int32_t id, Entry entry);
+    std::size_t AddContainer(std::int32_t id, Kind kind, std::size_t size, std::size_t valueCount);
+    void Add(std::int32_t id, Kind kind, std::size_t size, std::size_t first);
     const Entry& Find(Value value, Kind kind) const;
 
     std::string_view _bytes;
