@@ -8,9 +8,9 @@
 namespace engine {
 
 // A picture made in code. It is painted when first drawn, so a run without a display never pays for it.
-struct Sprite : Object {
-    std::string name;
-    Vec2 size{100};  // in canvas units
+struct Sprite {
+    std::string name;  // sprites of one name are the same picture
+    Vec2 size{100};    // in canvas units
     // A rim of this width keeps its size when an image stretches the sprite.
     float border = 0;
     // The colour at a point, given in canvas units from the centre with y up.
