@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "build_settings.h"
+#include "content/game.h"
+#include "content/level/level_file.h"
 #include "platform/assets.h"
 #include "platform/desktop/desktop.h"
 
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
                 "The window's size")
             ->type_name("WxH");
         arguments.parse(argc, argv);
-        return platform::RunOnDesktop({}, options);
+        return platform::RunOnDesktop(content::MakeGame(content::ReadLevels(levelsFolder)), options);
     } catch (const CLI::Success& request) {
         return arguments.exit(request);
     } catch (const std::exception& error) {
