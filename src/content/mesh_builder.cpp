@@ -16,6 +16,17 @@ struct SharedLooks {
     MaterialPtr plain = MakeMaterial(Shader::Lit);
 };
 
+// Clockwise from above, with a side facing +z.
+std::vector<Vec3> RingOf(Vec2 radiusAndHeight, int sides) {
+    std::vector<Vec3> ring;
+    for (int side = 0; side < sides; ++side) {
+        const float angle = 2 * kPi * (static_cast<float>(side) + 0.5f) / static_cast<float>(sides);
+        ring.emplace_back(radiusAndHeight.x * std::sin(angle), radiusAndHeight.y,
+                          radiusAndHeight.x * std::cos(angle));
+    }
+    return ring;
+}
+
 }  // namespace
 
 MeshBuilder& MeshBuilder::At(Vec3 position, Vec3 euler, Vec3 scale) {
@@ -57,23 +68,26 @@ MeshBuilder& MeshBuilder::Box(Vec3 center, Vec3 size, Color color) {
     });
 }
 
-MeshBuilder& MeshBuilder::Lathe(const std::vector<Vec2>& profile, int sides, Color color) {
-    const auto point = [sides](Vec2 ring, int side) {
-        const float angle = 2 * kPi * (static_cast<float>(side % sides) + 0.5f) / static_cast<float>(sides);
-        return Vec3(ring.x * std::sin(angle), ring.y, ring.x * std::cos(angle));
-    };
-    std::vector<Vec3> bottom;
-    std::vector<Vec3> top;
-    for (int side = 0; side < sides; ++side) {
-        for (std::size_t i = 1; i < profile.size(); ++i) {
-            Face({point(profile[i - 1], side), point(profile[i - 1], side + 1), point(profile[i], side + 1),
-                  point(profile[i], side)},
-                 color);
+MeshBuilder& MeshBuilder::Sleeve(const std::vector<Vec2>& profile, int sides, Color color) {
+    for (std::size_t i = 1; i < profile.size(); ++i) {
+        const std::vector<Vec3> low = RingOf(profile[i - 1], sides);
+        const std::vector<Vec3> high = RingOf(profile[i], sides);
+        for (std::size_t side = 0; side < low.size(); ++side) {
+            const std::size_t next = (side + 1) % low.size();
+            Face({low[side], low[next], high[next], high[side]}, color);
         }
-        bottom.push_back(point(profile.front(), sides - side));
-        top.push_back(point(profile.back(), side));
     }
-    return Face(bottom, color).Face(top, color);
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Lid(Vec2 rim, int sides, Color color) {
+    return Face(RingOf(rim, sides), color);
+}
+
+MeshBuilder& MeshBuilder::Lathe(const std::vector<Vec2>& profile, int sides, Color color) {
+    std::vector<Vec3> bottom = RingOf(profile.front(), sides);
+    std::ranges::reverse(bottom);
+    return Face(bottom, color).Sleeve(profile, sides, color).Lid(profile.back(), sides, color);
 }
 
 MeshBuilder& MeshBuilder::Cylinder(float radius, float height, int sides, Color color) {

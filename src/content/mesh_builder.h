@@ -27,7 +27,11 @@ public:
     // Convex, and clockwise from the front.
     MeshBuilder& Face(const std::vector<Vec3>& corners, Color color);
     MeshBuilder& Box(Vec3 center, Vec3 size, Color color);
-    // Turns (radius, height) points, listed from the bottom up, round the y axis and closes both ends.
+    // Turns (radius, height) points, listed from the bottom up, round the y axis.
+    MeshBuilder& Sleeve(const std::vector<Vec2>& profile, int sides, Color color);
+    // Closes the top of a sleeve that ends in that point.
+    MeshBuilder& Lid(Vec2 rim, int sides, Color color);
+    // A sleeve that is closed at both ends.
     MeshBuilder& Lathe(const std::vector<Vec2>& profile, int sides, Color color);
     // These two stand on the origin.
     MeshBuilder& Cylinder(float radius, float height, int sides, Color color);

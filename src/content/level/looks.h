@@ -17,14 +17,17 @@ MeshPtr Terrain(bool isHex, int variant);
 engine::MaterialPtr GroundMaterial();
 // Whatever stands on a cell that never opens.
 void AddScenery(GridObject& cell, const Level& level);
+// What lies about on the snow or water round the map.
+inline constexpr float kPlainHeight = -0.45f;
+void AddOutskirts(engine::Node& parent, const Level& level);
 
 // From one edge of a cell, bent towards its middle, to another. Rails hang below a piece's node.
 inline constexpr float kPieceHeight = 0.3f;
 MeshPtr Rails(Vec3 entry, Vec3 exit);
 MeshPtr Fence(Vec3 entry, Vec3 exit);
 
-inline constexpr Vec3 kChimneyTop{0, 1.3f, 0.7f};
-inline constexpr Vec3 kCargoFloor{0, 0.75f, -0.4f};
+inline constexpr Vec3 kChimneyTop{0, 1.85f, 1.1f};
+inline constexpr Vec3 kCargoFloor{0, 0.87f, -0.52f};
 inline constexpr Vec3 kCargoSize{0.36f, 0.24f, 0.36f};
 inline constexpr float kBladeHeight = 0.5f;
 MeshPtr Head();
@@ -44,7 +47,7 @@ MeshPtr ZombieBody();
 MeshPtr ZombieArms();
 MeshPtr ZombieLeg();
 
-inline constexpr Vec3 kHopperPlace{0, 1.2f, 0};
+inline constexpr Vec3 kHopperPlace{0, 1.45f, 0};
 MeshPtr Generator();
 MeshPtr Hopper();
 MeshPtr Flames();
@@ -58,6 +61,7 @@ std::vector<MeshPtr> BuildingPieces(std::size_t kind);
 
 // Of radius 1.
 MeshPtr ZoneRing();
+MeshPtr ZoneDisc();
 MeshPtr Coin();
 // White, and a unit in size. The column stands on the origin.
 MeshPtr Bit();

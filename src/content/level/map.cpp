@@ -111,6 +111,7 @@ void SetUpMap(Node& root, const Wiring& wiring) {
         layers::AddSphere(cell->node, kCellColliderRadius, layers::kCell);
         looks::AddScenery(*cell, wiring.level);
     }
+    looks::AddOutskirts(root, wiring.level);
     AddWalkableGround(grid);
     AddFog(root, wiring);
 }

@@ -39,9 +39,12 @@ void BuildPiece(Node& node) {
     layers::AddSphere(node, 0.5f, layers::kRoad);
     auto& fitter = node.Add<RailFitter>();
     fitter.piece = node.Add<RoadChunk>();
-    fitter.rails = AddMesh(node, looks::Rails(-kForward, kForward));
+    MeshRenderer& rails = AddMesh(node, looks::Rails(-kForward, kForward));
+    rails.castsShadows = false;
+    fitter.rails = rails;
     Node& fence = node.AddChild("Fence", {0, -looks::kPieceHeight, 0});
     fitter.piece->fence = effects::AddFlashing(fence, looks::Fence(-kForward, kForward));
+    fence.Get<MeshRenderer>()->castsShadows = false;
     fitter.fence = fence.Get<Renderer>();
 }
 

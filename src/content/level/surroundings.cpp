@@ -1,4 +1,5 @@
 #include "content/level/level_scene.h"
+#include "content/level/looks.h"
 #include "content/mesh_builder.h"
 #include "content/palette.h"
 #include "devtools/performance/perfomance_tester.h"
@@ -64,7 +65,7 @@ MeshRenderer& AddPlain(Node& parent) {
             }
         }
     });
-    MeshRenderer& plain = AddMesh(parent.AddChild("Plain", {0, -0.3f, 0}), mesh);
+    MeshRenderer& plain = AddMesh(parent.AddChild("Plain", {0, looks::kPlainHeight, 0}), mesh);
     plain.castsShadows = false;
     return plain;
 }

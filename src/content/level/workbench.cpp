@@ -47,7 +47,7 @@ Node& AddMarker(Node& bench, Vec3 place) {
     Node& ring = marker.AddChild("Ring");
     ring.SetLocalEuler({-90, 0, 0});
     ring.SetLocalScale({kZoneRadius / kRestingScale, 1, kZoneRadius / kRestingScale});
-    AddMesh(ring, looks::ZoneRing(), MakeMaterial(Shader::Flat, palette::kViolet)).castsShadows = false;
+    AddZoneMarker(ring, palette::kViolet);
     return marker;
 }
 

@@ -9,7 +9,9 @@ inline constexpr float kZoneRadius = 1.2f;
 // Zones hang this high above their cell.
 inline constexpr float kZoneHeight = 0.25f;
 
-// A ring on the ground, with the trigger that notices the train's head.
+// A ring of radius 1 on the ground.
+void AddZoneMarker(engine::Node& node, engine::Color color);
+// A marker, with the trigger that notices the train's head.
 void AddZone(engine::Node& node, engine::Color color);
 
 }  // namespace content
