@@ -1,0 +1,157 @@
+// The whole game on the headless platform, played by the bot.
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+#include "content/game.h"
+#include "content/level/level_file.h"
+#include "platform/assets.h"
+#include "platform/desktop/curl_http.h"
+#include "platform/disk_files.h"
+#include "platform/headless/headless_machine.h"
+#include "playtest/level_view.h"
+#include "playtest/session.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Options {
+    std::string dataFolder;
+    std::string levelsFolder = platform::AssetsFolder() + "/levels";
+    std::uint64_t seed = 1;
+    int wins = 1;
+    std::optional<double> maxSeconds;
+    std::string traceFile;
+
+    double MaxSeconds() const {
+        constexpr double kSecondsPerLevel = 1200;
+        return maxSeconds.value_or(kSecondsPerLevel * std::max(wins, 1));
+    }
+};
+
+// The folder asked for, or else a temporary one that goes with this object.
+class DataFolder {
+public:
+    explicit DataFolder(std::string path) : _path(std::move(path)), _isTemporary(_path.empty()) {
+        if (!_isTemporary) {
+            std::filesystem::create_directories(_path);
+            return;
+        }
+        _path = std::filesystem::temp_directory_path() / "emberline-playtest-XXXXXX";
+        if (!mkdtemp(_path.data())) throw std::runtime_error("can't make a temporary folder");
+    }
+    DataFolder(const DataFolder&) = delete;
+    ~DataFolder() {
+        std::error_code ignored;
+        if (_isTemporary) std::filesystem::remove_all(_path, ignored);
+    }
+
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+    bool _isTemporary;
+};
+
+std::map<std::string, std::string> ProcessEnvironment() {
+    std::map<std::string, std::string> variables;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text = *entry;
+        const std::size_t sign = text.find('=');
+        if (sign != std::string_view::npos) variables.emplace(text.substr(0, sign), text.substr(sign + 1));
+    }
+    return variables;
+}
+
+Json Summary(const playtest::Session& session) {
+    const auto rounded = [](double value) { return std::round(value * 1e4) / 1e4; };
+    std::vector<float> times = session.FrameMilliseconds();
+    if (times.empty()) times.push_back(0);
+    std::ranges::sort(times);
+    return {{"wins", session.Wins()},
+            {"level", playtest::LevelNumber()},
+            {"game_seconds", rounded(session.GameSeconds())},
+            {"frames", session.FrameMilliseconds().size()},
+            {"frame_ms_mean",
+             rounded(std::reduce(times.begin(), times.end(), 0.0) / static_cast<double>(times.size()))},
+            {"frame_ms_p99", rounded(times[times.size() * 99 / 100])}};
+}
+
+bool Play(playtest::Session& session, const Options& options) {
+    if (options.wins > 0) return session.PlayToWins(options.wins, options.MaxSeconds());
+    const auto isOver = [&] { return session.GameSeconds() + playtest::kFrame / 2 >= options.MaxSeconds(); };
+    return session.PlayUntil(isOver, options.MaxSeconds());
+}
+
+bool Run(const Options& options) {
+    const std::vector<content::Level> levels = content::ReadLevels(options.levelsFolder);
+    std::ofstream trace;
+    if (!options.traceFile.empty()) trace.open(options.traceFile);
+    if (!trace) throw std::runtime_error("can't write " + options.traceFile);
+
+    const DataFolder folder(options.dataFolder);
+    platform::DiskFiles files;
+    platform::CurlHttp http;
+    platform::HeadlessMachine machine;
+    machine.files = &files;
+    machine.http = &http;
+    machine.dataFolder = folder.Path();
+    machine.environment = ProcessEnvironment();
+    machine.seed = options.seed;
+    int exceptions = 0;
+    machine.logSink = [&exceptions](engine::LogType type, const std::string& line) {
+        if (type == engine::LogType::Exception) ++exceptions;
+        std::cerr << line + '\n';
+    };
+
+    Json summary;
+    bool succeeded = false;
+    {
+        engine::Engine engine(machine, content::MakeGame(levels));
+        playtest::Session session(engine, ~options.seed);
+        if (trace.is_open()) session.trace = &trace;
+        succeeded = Play(session, options);
+        summary = Summary(session);
+    }
+    summary["exceptions"] = exceptions;
+    if (trace.is_open() && !trace.flush()) throw std::runtime_error("can't write " + options.traceFile);
+    std::cout << summary << '\n';
+    return succeeded;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App arguments("Plays Emberline without a display, and prints a summary as a line of JSON.",
+                       "playtest");
+    try {
+        Options options;
+        arguments
+            .add_option("--data-dir", options.dataFolder, "Keep the saves here, not in a temporary folder")
+            ->type_name("DIR");
+        arguments.add_option("--levels", options.levelsFolder, "Play the levels in this folder")
+            ->type_name("DIR");
+        arguments.add_option("--seed", options.seed, "Varies the game's randomness and the bot's choices");
+        arguments
+            .add_option("--wins", options.wins, "Stop after this many levels; with 0, when the time is up")
+            ->check(CLI::Range(0, 1000000));
+        arguments.add_option("--max-seconds", options.maxSeconds, "Give up after this much simulated time")
+            ->check(CLI::Range(0.0, 1e9));
+        arguments.add_option("--trace", options.traceFile, "Write what happens as lines of JSON")
+            ->type_name("FILE");
+        arguments.parse(argc, argv);
+        return Run(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const CLI::Success& request) {
+        return arguments.exit(request);
+    } catch (const std::exception& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
