@@ -217,10 +217,13 @@ void AddDeveloperOpener(Orvik::UI::BaseSettingsUI& settings) {
 void AddAdaptiveQuality(Node& parent) {
     auto& controller =
         parent.AddChild("Adaptive quality").Add<AdaptivePerformance::AdaptivePerformanceController>();
-    // Down below 35 frames a second, and up above 58: a display that stops at 60 must be able to get back.
+    // Down below 32 frames a second, and up above 58: a display that stops at 60 must be able to get back.
     controller.targetFPS = 45;
+    controller.setDownSettingsOffset = 13;
     controller.setUpSettingsOffset = 13;
-    controller.highQualityPreset = {.qualityLevel = 2, .screenResolutionPercent = 1};
+    // High costs about three times as much as medium. A machine that has left it may well hold 60 on medium,
+    // and would swing between the two for ever.
+    controller.highQualityPreset = {.isAutoChange = false, .qualityLevel = 2, .screenResolutionPercent = 1};
     controller.mediumQualityPreset = {.qualityLevel = 1, .screenResolutionPercent = 0.9f};
     controller.lowQualityPreset = {.qualityLevel = 0, .screenResolutionPercent = 0.75f};
     controller.checkFPSPause = {1, 2, 2, 5, 10};

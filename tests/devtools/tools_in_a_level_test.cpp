@@ -1,5 +1,6 @@
 #include "devtools/performance/perfomance_tester.h"
 #include "devtools/qa/qa_console.h"
+#include "engine/render/environment.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
@@ -10,9 +11,9 @@ using namespace Orvik::DeveloperUtilities;
 
 namespace {
 
-using CheatsInALevel = LevelTest;
+using ToolsInALevel = LevelTest;
 
-TEST_F(CheatsInALevel, AJumpStartsFromAFreshMapEvenIfTheOldLevelPlaysOn) {
+TEST_F(ToolsInALevel, AJumpStartsFromAFreshMapEvenIfTheOldLevelPlaysOn) {
     const Json level = Sample();
     Play(level);
     const auto freshLoop = Loop();
@@ -31,7 +32,7 @@ TEST_F(CheatsInALevel, AJumpStartsFromAFreshMapEvenIfTheOldLevelPlaysOn) {
     EXPECT_EQ(playtest::LevelNumber(), 2);
 }
 
-TEST_F(CheatsInALevel, TheToolsReachTheLevelsCanvasLightVolumeAndStates) {
+TEST_F(ToolsInALevel, TheToolsReachTheLevelsCanvasLightVolumeAndStates) {
     Play(Sample());
     std::vector<std::string> labels;
     for (const auto* button :
@@ -46,6 +47,18 @@ TEST_F(CheatsInALevel, TheToolsReachTheLevelsCanvasLightVolumeAndStates) {
 
     Resolve<QAConsole>().WinLevel();
     EXPECT_EQ(CountLogged("Analytics - CompleteLevel:1"), 1);
+}
+
+TEST_F(ToolsInALevel, TheGamesPresetsSettleOnAMachineThatIsTooSlowForTheBest) {
+    constexpr std::array<double, 3> kFrameRateAtLevel{60, 60, 18};
+    Play(Sample());
+    int slowFrames = 0;
+    for (int frame = 0; frame < 2400; ++frame) {
+        slowFrames += Quality::Level() == 2;
+        GetEngine().Step(1 / kFrameRateAtLevel.at(Quality::Level()));
+    }
+    EXPECT_EQ(Quality::Level(), 1);
+    EXPECT_LT(slowFrames, 5 * 18);
 }
 
 }  // namespace
