@@ -47,10 +47,6 @@ void Writer::BeginObject(const Class& objectClass, std::int32_t id) {
 void Writer::BeginArray(const Type& itemType, std::int32_t id, std::size_t length) {
     constexpr std::uint8_t kSingleDimension = 0;
     constexpr std::int32_t kRank = 1;
-    constexpr std::size_t kLikelyItemSize = 64;
-    _bytes.reserve(_bytes.size() + length * kLikelyItemSize);
-    _stringIds.reserve(_stringIds.size() + length);
-
     const bool primitive = itemType.kind == BinaryType::Primitive;
     Raw(primitive ? RecordType::ArraySinglePrimitive : RecordType::BinaryArray);
     Raw(id);
