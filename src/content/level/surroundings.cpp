@@ -73,7 +73,7 @@ MeshRenderer& AddPlain(Node& parent) {
 void AddPostProcessing(Node& parent) {
     Node& node = parent.AddChild("Post-processing");
     node.Add<PostProcessVolume>().profile = {{PostEffect::Kind::Bloom, "Bloom", 0.5f},
-                                             {PostEffect::Kind::Vignette, "Vignette", 0.5f}};
+                                             {PostEffect::Kind::Vignette, "Vignette", 0.35f}};
     node.Add<Orvik::DeveloperUtilities::PerfomancePPVolume>();
 }
 

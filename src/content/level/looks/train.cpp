@@ -127,7 +127,8 @@ MeshPtr Blade(int level) {
         const Color color = ColorOfLevel(level);
         const float radius = 0.74f + 0.035f * static_cast<float>(level);
         // A swing is a quarter turn, which the count of teeth must not divide evenly, or it wouldn't show.
-        AddSaw(mesh, radius, 7 + 2 * (level / 2), kSteel, level == 1 ? kStone : color);
+        AddSaw(mesh, radius, 7 + 2 * (level / 2), Shade(kStone, 1.25f),
+               Shade(level == 1 ? kIron : color, 0.85f));
         if (level >= 5) AddSaw(mesh.At({0, 0.12f, 0}), radius * 0.62f, 7, level >= 8 ? kGold : kSteel, kIron);
         mesh.At(kZero).Lathe({{0.24f, 0}, {0.18f, 0.24f}}, 6, color);
     });
