@@ -83,7 +83,8 @@ TEST_F(UiTest, LaidOutControlsTakeDragsAndTyping) {
 
     Input::Type("lost");
     Tap(input.node);
-    Input::Type("Café!\be");
+    Input::Type("Café!");
+    Input::Type("\be");
     Tap({640, 1070});
     Input::Type("lost");
     Step();

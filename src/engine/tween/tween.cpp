@@ -67,7 +67,8 @@ bool TweenState::Seek(double time, long laps) {
 }
 
 void TweenState::Kill(bool complete) {
-    if (complete && IsActive() && loops != kForever && !std::exchange(completing, true)) {
+    if (complete && IsActive() && loops != kForever) {
+        if (std::exchange(completing, true)) return;  // asked again by its own setter
         Guarded("tween", [this] { Seek(TotalDuration(), 0); });
         const bool survived = IsActive();
         killed = true;
