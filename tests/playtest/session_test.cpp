@@ -28,10 +28,16 @@ struct SessionTest : LevelTest {
     }
 };
 
-TEST_F(SessionTest, TheBotWinsTheShippedLevelsAndBuildsOnItsWay) {
+struct SeededSessionTest : SessionTest, testing::WithParamInterface<std::uint64_t> {};
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededSessionTest, testing::Range<std::uint64_t>(1, 21),
+                         testing::PrintToStringParamName());
+
+TEST_P(SeededSessionTest, TheBotWinsTheShippedLevelsAndBuildsOnItsWay) {
     const std::vector<content::Level> levels = content::ReadLevels(ASSETS_DIR "/levels");
+    machine.seed = GetParam();
     Launch(content::MakeGame(levels));
-    Session session(GetEngine(), 1);
+    Session session(GetEngine(), GetParam());
     for (int number = 1; number <= std::ssize(levels); ++number) {
         SCOPED_TRACE(number);
         const double deadline = session.GameSeconds() + 900;

@@ -126,9 +126,9 @@ void AddSmoke(Node& node) {
 }
 
 void AddFogBank(Node& node) {
-    ParticleSystem& fog = AddHaze(node, Faded(kWhite, 0.55f), {4, 7}, {5, 7});
+    ParticleSystem& fog = AddHaze(node, Faded(kWhite, 0.3f), {6, 9}, {5, 7});
     fog.rate = 1.2f;
-    fog.area = {3, 1, 3};
+    fog.area = {5, 1, 5};
     fog.speed = {0.15f, 0.35f};
 }
 
@@ -143,7 +143,7 @@ void AddMistRing(Node& node) {
 
 Template<Coin> CoinPopUp() {
     return {"Coin", [](Node& node) {
-                AddMesh(node, looks::Coin());
+                AddMesh(node, looks::Coin(), looks::VividMaterial());
                 node.Add<Coin>();
             }};
 }

@@ -29,7 +29,9 @@ MeshPtr Fence(Vec3 entry, Vec3 exit);
 inline constexpr Vec3 kChimneyTop{0, 1.85f, 1.1f};
 inline constexpr Vec3 kCargoFloor{0, 0.87f, -0.52f};
 inline constexpr Vec3 kCargoSize{0.36f, 0.24f, 0.36f};
-inline constexpr float kBladeHeight = 0.5f;
+inline constexpr float kBladeHeight = 0.62f;
+// For the train and the coins, which stand out in any light.
+engine::MaterialPtr VividMaterial();
 MeshPtr Head();
 MeshPtr CargoHolder();
 MeshPtr Carriage(int level);

@@ -23,12 +23,12 @@ struct Look {
 
 // In the order of kLooks.
 constexpr std::array<Look, kLooks.size()> kLookValues{{
-    {Rgb(0x8ec9ff), Rgb(0xe6f3ff), Rgb(0xfffaf0), 1.0f, Rgb(0x8fa3d6), Rgb(0xffffff), 130},
+    {Rgb(0x8ec9ff), Rgb(0xe6f3ff), Rgb(0xfff6e6), 1.05f, Rgb(0x96a5dc), Rgb(0xffffff), 130},
     {Rgb(0xa9b8ff), Rgb(0xffe0d1), Rgb(0xffe7cf), 1.0f, Rgb(0x9c94d1), Rgb(0xfff0ee), 120},
-    {Rgb(0x8577d9), Rgb(0xffbf9c), Rgb(0xffd2a6), 0.95f, Rgb(0x8679c4), Rgb(0xffe9e0), 110},
-    {Rgb(0x2b3f8f), Rgb(0x5b74c4), Rgb(0xb9ccff), 0.85f, Rgb(0x56659f), Rgb(0xdbe4ff), 100},
+    {Rgb(0xb08fd9), Rgb(0xffc7a1), Rgb(0xffc98f), 1.12f, Rgb(0x958ac4), Rgb(0xffe9e0), 110},
+    {Rgb(0x2b4f9f), Rgb(0x4a68b8), Rgb(0xcfe0ff), 0.95f, Rgb(0x5870ad), Rgb(0xdbe4ff), 100},
     {Rgb(0xc4d3e6), Rgb(0xeef3fa), Rgb(0xf2f7ff), 0.92f, Rgb(0xa4b2cf), Rgb(0xffffff), 85},
-    {Rgb(0x2d7f9e), Rgb(0x93ead2), Rgb(0xd5fff0), 0.92f, Rgb(0x6a86bd), Rgb(0xe2fff6), 110},
+    {Rgb(0x2fa39e), Rgb(0x93ead2), Rgb(0xdfffe6), 1.0f, Rgb(0x7792bd), Rgb(0xe2fff6), 110},
 }};
 
 std::shared_ptr<const LevelVisualSettings> SettingsOf(const Level& level) {

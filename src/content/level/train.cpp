@@ -28,6 +28,12 @@ Node& AddBody(TrainMovement& part, Node& looks) {
     return *part._rotationTarget;
 }
 
+void MakeVivid(const Node& part) {
+    for (MeshRenderer* renderer : part.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->materials.front()->transparent) renderer->SetMaterial(looks::VividMaterial());
+    }
+}
+
 // Every carriage rests at scale 1: the curves that scale one spring back.
 Template<CarriageMovement> CarriageTemplate(int level) {
     return {"Carriage", [level](Node& node) {
@@ -40,6 +46,7 @@ Template<CarriageMovement> CarriageTemplate(int level) {
                 AddMesh(blade, looks::Blade(level));
                 carriage._bladeTransform = blade;
                 carriage._bladeAnimationCurve = Curve::Linear();
+                MakeVivid(node);
             }};
 }
 
@@ -94,6 +101,7 @@ void SetUpTrain(const Wiring& wiring) {
     stats._upgradeSpeedEvent = wiring.raiseSpeed;
     SetUpHead(wiring);
     SetUpStack(wiring);
+    MakeVivid(wiring.head.node);
 }
 
 }  // namespace content

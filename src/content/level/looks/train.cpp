@@ -71,6 +71,10 @@ void AddSaw(MeshBuilder& mesh, float radius, int teeth, Color steel, Color tips)
 
 }  // namespace
 
+MaterialPtr VividMaterial() {
+    return MakeMaterial(Shader::Lit, {1.22f, 1.18f, 1.08f, 1});
+}
+
 MeshPtr Head() {
     return SharedMesh("Head", [](MeshBuilder& mesh) {
         mesh.Box({0, 0.46f, 0.22f}, {0.86f, 0.2f, 2.5f}, kIron)
