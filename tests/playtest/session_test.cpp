@@ -42,9 +42,13 @@ TEST_P(SeededSessionTest, TheBotWinsTheShippedLevelsAndBuildsOnItsWay) {
         SCOPED_TRACE(number);
         const double deadline = session.GameSeconds() + 900;
         const auto isEarning = [] { return std::ranges::any_of(Level()._buildings, &Building::IsEarning); };
-        ASSERT_TRUE(session.PlayUntil(isEarning, deadline));
-        const int coins = Coins();
-        RunFor(1);
+        int coins = 0;
+        do {  // until a building has stayed warm for a second in which nothing is bought
+            ASSERT_TRUE(session.PlayUntil(isEarning, deadline));
+            session.GetBot().LetGo();
+            Step();
+            coins = Coins();
+        } while (RunUntil([&] { return !isEarning(); }, 1));
         EXPECT_GT(Coins(), coins);
         ASSERT_TRUE(session.PlayToWins(number, deadline));
         EXPECT_EQ(playtest::LevelNumber(), number + 1);
