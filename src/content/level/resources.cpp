@@ -38,7 +38,9 @@ Resource& AddResource(Node& node, const ResourceKind& kind) {
     resource.type = kind.type;
     resource.MinScale = 0.92f;
     resource.MaxScale = 1.08f;
-    resource.MaxRandomRotation = 360;
+    // A gravestone keeps its face to the camera.
+    resource.MinRandomROtation = isZombie ? -25 : 0;
+    resource.MaxRandomRotation = isZombie ? 25 : 360;
     resource.roadsLayer = layers::kRoad;
     resource._scaleAnimationCurve = Curve::Punch(0.5f);
 

@@ -25,7 +25,7 @@ struct Look {
 constexpr std::array<Look, kLooks.size()> kLookValues{{
     {Rgb(0x8ec9ff), Rgb(0xe6f3ff), Rgb(0xfff6e6), 1.05f, Rgb(0x96a5dc), Rgb(0xffffff), 130},
     {Rgb(0xa9b8ff), Rgb(0xffe0d1), Rgb(0xffe7cf), 1.0f, Rgb(0x9c94d1), Rgb(0xfff0ee), 120},
-    {Rgb(0xb08fd9), Rgb(0xffc7a1), Rgb(0xffc98f), 1.12f, Rgb(0x958ac4), Rgb(0xffe9e0), 110},
+    {Rgb(0xb08fd9), Rgb(0xffc7a1), Rgb(0xffc98f), 1.0f, Rgb(0x958ac4), Rgb(0xffe9e0), 110},
     {Rgb(0x2b4f9f), Rgb(0x4a68b8), Rgb(0xcfe0ff), 0.95f, Rgb(0x5870ad), Rgb(0xdbe4ff), 100},
     {Rgb(0xc4d3e6), Rgb(0xeef3fa), Rgb(0xf2f7ff), 0.92f, Rgb(0xa4b2cf), Rgb(0xffffff), 85},
     {Rgb(0x2fa39e), Rgb(0x93ead2), Rgb(0xdfffe6), 1.0f, Rgb(0x7792bd), Rgb(0xe2fff6), 110},
@@ -72,7 +72,7 @@ MeshRenderer& AddPlain(Node& parent) {
 
 void AddPostProcessing(Node& parent) {
     Node& node = parent.AddChild("Post-processing");
-    node.Add<PostProcessVolume>().profile = {{PostEffect::Kind::Bloom, "Bloom", 0.5f},
+    node.Add<PostProcessVolume>().profile = {{PostEffect::Kind::Bloom, "Bloom", 0.3f},
                                              {PostEffect::Kind::Vignette, "Vignette", 0.35f}};
     node.Add<Orvik::DeveloperUtilities::PerfomancePPVolume>();
 }

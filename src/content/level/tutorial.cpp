@@ -19,6 +19,8 @@ void AddFinger(Node& parent, const Place& place) {
 
 Node& AddHint(Node& screen, const std::string& heading, std::string detail) {
     Node& hint = AddRect(screen, heading);
+    AddImage(hint, "Plate", At(anchor::kBottom, {0, 712}, {1030, 200}), sprites::Panel(40),
+             palette::Faded(palette::kNight, 0.72f));
     AddLabel(hint, "Heading", At(anchor::kBottom, {0, 740}, {980, 110}), heading, 84);
     AddLabel(hint, "Detail", At(anchor::kBottom, {0, 655}, {980, 64}), std::move(detail), 44);
     hint.SetActive(false);

@@ -28,6 +28,13 @@ Rect FilledFraction(const Image& image) {
     }
 }
 
+// The first little bit of a bar is a dot, which stays inside the bar's round end.
+Rect Rounded(const Rect& filled, const Rect& whole) {
+    const float thinnest = std::min(filled.size.x, filled.size.y);
+    if (thinnest >= std::min(whole.size.x, whole.size.y)) return filled;
+    return {filled.Center() - thinnest / 2, Vec2(thinnest)};
+}
+
 Color PressTint(const Image& image) {
     const auto* button = image.node.Get<Button>();
     return button && button->IsPressed() ? Color(0.8f, 0.8f, 0.8f, 1) : kWhite;
@@ -74,7 +81,7 @@ void CanvasPainter::AddImage(const Image& image, Color color) {
     const Rect fraction = FilledFraction(image);
     const Rect box = PartOf(image.rect.LocalRect(), fraction);
     if (image.sprite && image.sprite->border > 0) {
-        AddSliced(box, *image.sprite, color);
+        AddSliced(image.fillAmount < 1 ? Rounded(box, image.rect.LocalRect()) : box, *image.sprite, color);
     } else {
         AddQuad(box, image.sprite ? PartOf(UvOf(*image.sprite), fraction) : _plainUv, color);
     }

@@ -104,8 +104,8 @@ void AddCoinPile(MeshBuilder& mesh) {
 
 void AddGrave(MeshBuilder& mesh) {
     mesh.At(kZero, kZero, {0.8f, 1, 1})
-        .Sleeve({{0.85f, 0}, {0.55f, 0.2f}, {0, 0.24f}}, 7, Shade(kBark, 0.75f));
-    mesh.At({0, 0, 0.6f}, {8, 0, 5});
+        .Sleeve({{0.85f, 0}, {0.55f, 0.2f}, {0, 0.24f}}, 7, Shade(kBark, 1.25f));
+    mesh.At({0, 0, 0.45f}, {8, 0, 5}, Vec3(1.25f));
     mesh.Prism({{-0.38f, 0}, {-0.38f, 0.8f}, {-0.2f, 1.02f}, {0.2f, 1.02f}, {0.38f, 0.8f}, {0.38f, 0}}, 0.2f,
                kStone);
     mesh.Box({0, 0.62f, 0}, {0.08f, 0.44f, 0.22f}, kIron).Box({0, 0.7f, 0}, {0.3f, 0.08f, 0.22f}, kIron);

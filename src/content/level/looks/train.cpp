@@ -72,7 +72,7 @@ void AddSaw(MeshBuilder& mesh, float radius, int teeth, Color steel, Color tips)
 }  // namespace
 
 MaterialPtr VividMaterial() {
-    return MakeMaterial(Shader::Lit, {1.22f, 1.18f, 1.08f, 1});
+    return MakeMaterial(Shader::Lit, {1.14f, 1.08f, 1.04f, 1});
 }
 
 MeshPtr Head() {
@@ -112,7 +112,7 @@ MeshPtr Carriage(int level) {
         AddHull(mesh, {0, 0.58f, 0}, {1.08f, roof - 0.58f, 1.4f}, 0.2f, color);
         for (const float z : {-0.64f, 0.64f}) {
             AddHull(mesh, {0, 0.56f, z}, {1.14f, roof - 0.53f, 0.16f}, 0.21f,
-                    isGrand ? kGold : Shade(color, 1.55f));
+                    isGrand ? kGold : Shade(color, 0.62f));
         }
         // The studs count the level: one to five, and again in gems.
         const int studs = (level - 1) % kMostStuds + 1;
