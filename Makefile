@@ -1,7 +1,8 @@
 # A thin front for the CMake presets. Each target first installs the Debian packages that it lacks.
 JOBS := $(shell nproc)
+FUZZ_SECONDS := 600
 
-.PHONY: run build test lint format
+.PHONY: run build test fuzz arm64 lint format
 
 run: build
 	build/release/emberline
@@ -16,6 +17,17 @@ test:
 	cmake --preset test
 	cmake --build --preset test
 	ctest --preset test -j $(JOBS)
+
+fuzz:
+	@scripts/install-packages build fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	tools/fuzz/run $(FUZZ_SECONDS)
+
+arm64:
+	@scripts/install-packages build arm
+	cmake --preset arm64
+	cmake --build --preset arm64
 
 lint:
 	@scripts/install-packages build lint
