@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -15,6 +14,7 @@
 #include "platform/desktop/curl_http.h"
 #include "platform/disk_files.h"
 #include "platform/headless/headless_machine.h"
+#include "playtest/data_folder.h"
 #include "playtest/level_view.h"
 #include "playtest/session.h"
 
@@ -34,30 +34,6 @@ struct Options {
         constexpr double kSecondsPerLevel = 1200;
         return maxSeconds.value_or(kSecondsPerLevel * std::max(wins, 1));
     }
-};
-
-// The folder asked for, or else a temporary one that goes with this object.
-class DataFolder {
-public:
-    explicit DataFolder(std::string path) : _path(std::move(path)), _isTemporary(_path.empty()) {
-        if (!_isTemporary) {
-            std::filesystem::create_directories(_path);
-            return;
-        }
-        _path = std::filesystem::temp_directory_path() / "emberline-playtest-XXXXXX";
-        if (!mkdtemp(_path.data())) throw std::runtime_error("can't make a temporary folder");
-    }
-    DataFolder(const DataFolder&) = delete;
-    ~DataFolder() {
-        std::error_code ignored;
-        if (_isTemporary) std::filesystem::remove_all(_path, ignored);
-    }
-
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-    bool _isTemporary;
 };
 
 std::map<std::string, std::string> ProcessEnvironment() {
@@ -96,7 +72,7 @@ bool Run(const Options& options) {
     if (!options.traceFile.empty()) trace.open(options.traceFile);
     if (!trace) throw std::runtime_error("can't write " + options.traceFile);
 
-    const DataFolder folder(options.dataFolder);
+    const playtest::DataFolder folder(options.dataFolder);
     platform::DiskFiles files;
     platform::CurlHttp http;
     platform::HeadlessMachine machine;
