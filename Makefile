@@ -2,7 +2,7 @@
 JOBS := $(shell nproc)
 FUZZ_SECONDS := 600
 
-.PHONY: run build test fuzz arm64 lint format
+.PHONY: run build test bench fuzz arm64 lint format
 
 run: build
 	build/release/emberline
@@ -17,6 +17,13 @@ test:
 	cmake --preset test
 	cmake --build --preset test
 	ctest --preset test -j $(JOBS)
+
+bench:
+	@scripts/install-packages build
+	cmake --preset release
+	cmake --build --preset release --target bench bench_memory
+	build/release/bench
+	build/release/bench_memory
 
 fuzz:
 	@scripts/install-packages build fuzz

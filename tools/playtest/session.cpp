@@ -45,9 +45,10 @@ void Session::Step(double seconds) {
 
 bool Session::PlayUntil(const std::function<bool()>& condition, double maxSeconds) {
     constexpr double kLongestBoot = 60;
+    const double giveUpAt = engine::Time::RealNow() + kLongestBoot;
     while (!_hasLoaded || !condition()) {
         const bool isLate =
-            _hasLoaded ? _gameSeconds + kFrame / 2 >= maxSeconds : engine::Time::RealNow() > kLongestBoot;
+            _hasLoaded ? _gameSeconds + kFrame / 2 >= maxSeconds : engine::Time::RealNow() > giveUpAt;
         if (isLate || _engine.IsAborted()) return false;
         Step();
     }
