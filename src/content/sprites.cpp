@@ -122,16 +122,10 @@ float Silhouette(Icon icon, Vec2 p) {
                 {Without(std::abs(Circle(p, {0, -4}, 58)) - 15, Polygon(p, {{0, 0}, {90, 90}, {120, -8}}, 0)),
                  Polygon(p, {{20, 22}, {70, 72}, {72, 20}}, 7)});
         case Icon::Close: return Cross(p, {0, 0}, 48, 18);
-        case Icon::Check:
-            return Union({Stroke(p, {-58, -2}, {-20, -42}, 19), Stroke(p, {-20, -42}, {58, 44}, 19)});
-        case Icon::Play: return Polygon(p, {{-38, -56}, {-38, 56}, {58, 0}}, 14);
         case Icon::Video:
             return Without(Box(p, {0, 0}, {82, 60}, 22), Polygon(p, {{-18, -26}, {-18, 26}, {28, 0}}, 5));
         case Icon::Star:
             return Polygon(Wedge(p + Vec2(0, 6), 5), {{0, 82}, {24, 33}, {0, -20}, {-24, 33}}, 8);
-        case Icon::Flag:
-            return Union(
-                {Stroke(p, {-48, -74}, {-48, 72}, 10), Polygon(p, {{-44, 68}, {66, 34}, {-44, 0}}, 6)});
         case Icon::Hand:
             return Union({Stroke(p, {-18, 70}, {-18, -10}, 16), Stroke(p, {10, 14}, {10, -10}, 15),
                           Stroke(p, {35, 7}, {35, -10}, 14), Stroke(p, {57, -2}, {57, -30}, 13),

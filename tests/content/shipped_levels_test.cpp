@@ -2,6 +2,7 @@
 
 #include "content/game.h"
 #include "content/level/level_file.h"
+#include "engine/camera/camera.h"
 #include "engine/core/random.h"
 #include "gameplay/map/neighbours_checker.h"
 #include "support/level_test.h"
@@ -48,6 +49,27 @@ TEST_P(ShippedLevelTest, CanBeFinishedInAnyHarvestOrder) {
         }
         ASSERT_EQ(CountLogged("No road loop"), 0) << level.name << " lost its loop in order " << order;
         ASSERT_THAT(TakeExceptions(), testing::IsEmpty());
+    }
+}
+
+TEST_P(ShippedLevelTest, TheCameraShowsTheTrainAndTheRoadAheadAtFullSpeedInAnyWindow) {
+    const std::vector<content::Level> levels = content::ReadLevels(ASSETS_DIR "/levels");
+    Launch(content::MakeGame({levels.at(static_cast<std::size_t>(GetParam()))}));
+    WaitForLevel();
+    Resolve<GameUpgradesController>().SetSpeed(Train()._maxSpeed);
+    Hold();
+    const Rect clearOfTheHud{{0.04f, 0.25f}, {0.92f, 0.55f}};
+    for (const Vector2Int window : {Vector2Int(540, 960), Vector2Int(450, 1050), Vector2Int(1600, 900)}) {
+        machine.display.size = window;
+        const auto isHidden = [&](const Node& node) {
+            return !clearOfTheHud.Contains(Vec2(Camera::Main()->WorldToScreen(node.Position())) /
+                                           Vec2(window));
+        };
+        const auto isLost = [&] {
+            return isHidden(Head().node) || isHidden(Head().OccupiedCell().nextRoadPart->nextRoadPart->node);
+        };
+        Step();
+        EXPECT_FALSE(RunUntil(isLost, 15)) << window.x << " x " << window.y;
     }
 }
 

@@ -20,7 +20,7 @@ VirtualCamera& AddView(Node& parent, std::string name, Node& target, float dista
     view.node.SetLocalEuler({kPitch, 0, 0});
     view.follow = target;
     view.offset = -distance * view.node.Forward();
-    view.damping = 0.4f;
+    view.damping = 0.3f;
     return view;
 }
 
@@ -38,7 +38,7 @@ void SetUpCameras(Node& root, const Wiring& wiring) {
     Node& looks = wiring.head.node.Child(0);
     auto& views = root.AddChild("Views").Add<CameraTargetManager>();
     views._virtualCamera1 = AddView(views.node, "Standing", looks, 38);
-    views._virtualCamera2 = AddView(views.node, "Driving", looks.AddChild("Road ahead", {1.5f, 0, 1}), 44);
+    views._virtualCamera2 = AddView(views.node, "Driving", looks.AddChild("Road ahead", {1.2f, 0, 2}), 46);
     views._virtualCamera1->node.Add<CameraNoise>();
     views._virtualCamera1->node.Add<CameraShake>();
 }

@@ -28,7 +28,6 @@ public:
 
     // A name that no clip has is ignored.
     void SetTrigger(const std::string& trigger);
-    const std::string& CurrentTrigger() const { return clips.at(_clip).trigger; }
 
 private:
     void Update() override;

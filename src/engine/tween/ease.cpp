@@ -39,7 +39,6 @@ float Evaluate(Ease ease, float t) {
         case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
         case Ease::InOutCubic: return InOut(t, [](float x) { return x * x * x; });
         case Ease::InOutCirc: return InOut(t, [](float x) { return 1 - std::sqrt(1 - x * x); });
-        case Ease::InBack: return InBack(t);
         case Ease::OutBack: return 1 - InBack(1 - t);
         case Ease::OutBounce: return OutBounce(t);
         case Ease::OutElastic: return 1 - std::exp2(-10 * t) * std::cos(t * 2 * kPi / 0.3f);

@@ -5,18 +5,7 @@
 
 namespace engine {
 
-enum class Ease {
-    Linear,
-    InQuad,
-    OutQuad,
-    InOutSine,
-    InOutCubic,
-    InOutCirc,
-    InBack,
-    OutBack,
-    OutBounce,
-    OutElastic
-};
+enum class Ease { Linear, InQuad, OutQuad, InOutSine, InOutCubic, InOutCirc, OutBack, OutBounce, OutElastic };
 
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 

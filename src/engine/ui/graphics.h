@@ -28,7 +28,7 @@ public:
 
 class Image : public Graphic {
 public:
-    enum class FillFrom { Left, Right, Bottom, Top };
+    enum class FillFrom { Left, Right };
 
     SpritePtr sprite;      // without one, a plain rectangle
     float fillAmount = 1;  // the part that shows, from 0 to 1

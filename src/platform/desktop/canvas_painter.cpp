@@ -20,12 +20,7 @@ Rect PartOf(const Rect& whole, const Rect& fraction) {
 
 Rect FilledFraction(const Image& image) {
     const float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
-    switch (image.fillFrom) {
-        case Image::FillFrom::Right: return {{1 - amount, 0}, {amount, 1}};
-        case Image::FillFrom::Bottom: return {{0, 0}, {1, amount}};
-        case Image::FillFrom::Top: return {{0, 1 - amount}, {1, amount}};
-        default: return {{0, 0}, {amount, 1}};
-    }
+    return {{image.fillFrom == Image::FillFrom::Right ? 1 - amount : 0, 0}, {amount, 1}};
 }
 
 // The first little bit of a bar is a dot, which stays inside the bar's round end.
