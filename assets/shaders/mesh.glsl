@@ -64,8 +64,8 @@ void main() {
     vec3 facing = normalize(normal * mat3(cross(y, z), cross(z, x), cross(x, y)));
     color = instanceColor * vec4(vertexColor, 1.0);
     pattern = vec3(world.xz, parameters.w);
-    shade = ambientLight.rgb * (0.84 + 0.12 * facing.y);
-    sunshine = sunLight.rgb * 0.38 * clamp(dot(facing, toSun.xyz) * 1.15, 0.0, 1.0);
+    shade = ambientLight.rgb * (0.84 + 0.08 * facing.y);
+    sunshine = sunLight.rgb * 0.35 * clamp(dot(facing, toSun.xyz) * 1.15, 0.0, 1.0);
 #ifdef BLEND
     secondColor *= 0.5 + 0.5 * vertexColor.g * vertexColor.g;
 #endif

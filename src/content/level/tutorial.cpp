@@ -17,32 +17,34 @@ void AddFinger(Node& parent, const Place& place) {
             .rect;
 }
 
-Node& AddHint(Node& screen, const std::string& heading, std::string detail) {
+Node& AddHint(Node& screen, Vec2 anchoredAt, float y, const std::string& heading, std::string detail) {
     Node& hint = AddRect(screen, heading);
-    AddImage(hint, "Plate", At(anchor::kBottom, {0, 712}, {1030, 200}), sprites::Panel(40),
-             palette::Faded(palette::kNight, 0.72f));
-    AddLabel(hint, "Heading", At(anchor::kBottom, {0, 740}, {980, 110}), heading, 84);
-    AddLabel(hint, "Detail", At(anchor::kBottom, {0, 655}, {980, 64}), std::move(detail), 44);
+    Node& plate = AddImage(hint, "Plate", At(anchoredAt, {0, y}, {1030, 200}), sprites::Panel(40),
+                           palette::Faded(palette::kNight, 0.72f))
+                      .node;
+    AddLabel(plate, "Heading", Centered({980, 110}, {0, 28}), heading, 84);
+    AddLabel(plate, "Detail", Centered({980, 64}, {0, -57}), std::move(detail), 44);
     hint.SetActive(false);
     return hint;
 }
 
 Node& AddHoldHint(Node& screen, StartTutorialController& tutorial) {
-    Node& hint = AddHint(screen, "HOLD TO DRIVE", "Let go on the orange ring to fuel the heater");
+    Node& hint =
+        AddHint(screen, anchor::kTop, -520, "HOLD TO DRIVE", "Let go on the orange ring to fuel the heater");
     constexpr float kWidth = StartTutorialController::kEmptyBarPadding;
-    Image& bar = AddBar(hint, "Hold bar", At(anchor::kBottom, {0, 565}, {kWidth + 12, 76}), palette::kGold);
+    Image& bar = AddBar(hint, "Hold bar", At(anchor::kTop, {0, -660}, {kWidth + 12, 76}), palette::kGold);
     bar.node.Parent()->SetLocalScale(0.75f);
     auto& mask = AddRect(*bar.node.Parent(), "Mask", Filling(6)).Add<RectMask>();
     mask.padding.right = kWidth;
     bar.node.SetParent(&mask.node, false);
     SetPlace(bar.node, Filling());
     tutorial._holdBarMask = mask;
-    AddFinger(hint, At(anchor::kBottom, {300, 980}, Vec2(0)));
+    AddFinger(hint, At(anchor::kBottom, {260, 720}, Vec2(0)));
     return hint;
 }
 
 Node& AddPressHint(Node& screen, const std::string& heading, std::string detail, const Button& button) {
-    Node& hint = AddHint(screen, heading, std::move(detail));
+    Node& hint = AddHint(screen, anchor::kBottom, 712, heading, std::move(detail));
     const Vec2 at = button.image->rect.AnchoredPosition();
     AddImage(hint, "Arrow", At(anchor::kBottom, at + Vec2(0, 300), Vec2(150)),
              sprites::Of(sprites::Icon::ArrowDown), palette::kGold);
