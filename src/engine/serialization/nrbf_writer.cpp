@@ -33,6 +33,7 @@ std::string Writer::Write(const Body& root) {
         body(writer, id);
     }
     writer.Raw(RecordType::MessageEnd);
+    writer._bytes.resize(writer._length);
     return std::move(writer._bytes);
 }
 
@@ -48,6 +49,7 @@ void Writer::BeginArray(const Type& itemType, std::int32_t id, std::size_t lengt
     constexpr std::uint8_t kSingleDimension = 0;
     constexpr std::int32_t kRank = 1;
     const bool primitive = itemType.kind == BinaryType::Primitive;
+    if (!primitive) _stringIds.Reserve(_stringIds.Count() + length);
     Raw(primitive ? RecordType::ArraySinglePrimitive : RecordType::BinaryArray);
     Raw(id);
     if (!primitive) {
@@ -65,9 +67,12 @@ void Writer::Reference(Body body) {
 }
 
 void Writer::String(std::string_view text) {
-    const auto [entry, isNew] = _stringIds.try_emplace(text, NextId());
+    const std::int32_t freshId = NextId();
+    std::int32_t& id = _stringIds[text];
+    const bool isNew = id == 0;
+    if (isNew) id = freshId;
     Raw(isNew ? RecordType::BinaryObjectString : RecordType::MemberReference);
-    Raw(entry->second);
+    Raw(id);
     if (isNew) Text(text);
 }
 
@@ -76,7 +81,7 @@ void Writer::Text(std::string_view text) {
     std::size_t length = text.size();
     for (; length >= 0x80; length >>= 7) Raw(static_cast<std::uint8_t>(length | 0x80));
     Raw(static_cast<std::uint8_t>(length));
-    _bytes += text;
+    text.copy(Extend(text.size()), text.size());
 }
 
 void Writer::Describe(const Class& objectClass, std::int32_t id) {

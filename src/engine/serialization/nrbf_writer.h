@@ -1,13 +1,13 @@
 #pragma once
 
+#include <cstring>
 #include <deque>
 #include <functional>
-#include <memory_resource>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/dictionary.h"
 #include "engine/serialization/nrbf_format.h"
 
 namespace engine::nrbf {
@@ -52,21 +52,28 @@ public:
 
     template <class T>
     void Raw(T value) {
-        _bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+        std::memcpy(Extend(sizeof value), &value, sizeof value);
     }
 
 private:
     std::int32_t NextId() { return ++_lastId; }
+    // Where the next `count` bytes go. A large file is a great many tiny pieces, so this has to be inlined,
+    // which a string's append is not.
+    char* Extend(std::size_t count) {
+        constexpr std::size_t kStep = 4096;
+        if (_length + count > _bytes.size()) _bytes.resize(_length + count + kStep);
+        return _bytes.data() + std::exchange(_length, _length + count);
+    }
     void Text(std::string_view text);
     void Describe(const Class& objectClass, std::int32_t id);
     void TypeDetails(const Type& type);
 
     std::string _bytes;
+    std::size_t _length = 0;  // of the part that is written
     std::int32_t _lastId = 0;
     std::deque<std::pair<std::int32_t, Body>> _waiting;
     std::vector<std::pair<const Class*, std::int32_t>> _described;
-    std::pmr::monotonic_buffer_resource _memory;
-    std::pmr::unordered_map<std::string_view, std::int32_t> _stringIds{&_memory};
+    Dictionary<std::string_view, std::int32_t> _stringIds;
 };
 
 }  // namespace engine::nrbf
