@@ -165,6 +165,17 @@ TEST_F(TrainTest, AFullStackGlowsUntilThereIsRoomHoweverOverfullItWas) {
     }
 }
 
+TEST_F(TrainTest, TheCapacityBarDoesNotStayRedAfterASmallUnload) {
+    Play(Lasting({{"fuel", 100}}));
+    LoadCargo(100);
+    RunFor(1.1);
+    ASSERT_EQ(Stack()._resourceCapacityImage->color, Color(1, 0, 0, 1));
+    Level()._dropZone->SellItems();
+    RunFor(1.1);
+    EXPECT_EQ(Train()._capacityTMP->text, "CAPACITY 91 / 100");
+    EXPECT_EQ(Stack()._resourceCapacityImage->color, Stack()._resourceCapacityColor);
+}
+
 TEST_F(TrainTest, AShakeRisesFallsAndRestartsFromNothing) {
     Play(Lasting());
     CameraShake& shake = *CameraShake::Instance();

@@ -101,9 +101,13 @@ void TrainStatsController::IncreaseSpeed() {
 
 void TrainStatsController::ChangeUI() {
     _increaseItemStackTween.Kill();
+    // Counting down from full, the first steps may still round to the capacity. Shown again, it would turn
+    // the bar red with nothing to turn it back.
+    const auto step = [this](int count) {
+        if (count != _itemStack->Capacity() || _itemStack->IsFull()) SetTempItemStackCount(count);
+    };
     _increaseItemStackTween = tween::Int(
-        this, [this] { return _tempItemStackCount; }, [this](int count) { SetTempItemStackCount(count); },
-        _itemStack->Count(), kCountTime);
+        this, [this] { return _tempItemStackCount; }, step, _itemStack->Count(), kCountTime);
     _increaseItemStackTween.OnComplete(this, [this] { SetTempItemStackCount(_itemStack->Count()); });
 }
 
