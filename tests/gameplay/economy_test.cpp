@@ -11,7 +11,7 @@ using testing::ElementsAre;
 namespace {
 
 struct EconomyTest : LevelTest {
-    static std::string Label(Upgrade upgrade) { return Shop().ButtonOf(upgrade).costText->text; }
+    static std::string Label(Upgrade upgrade) { return Shop().ButtonOf(upgrade).upgradeCostText->text; }
 
     static std::vector<Upgrade> ActiveButtons() {
         std::vector<Upgrade> active;

@@ -48,7 +48,7 @@ void AddUpgradeButton(Node& screen, const UpgradeLook& look, const Wiring& wirin
     upgrade.iconActive = sprites::Of(look.icon);
     upgrade.iconInactive = sprites::Of(look.icon, true);
     upgrade.icon = AddImage(button.node, "Icon", Centered(Vec2(124), {0, -8}), upgrade.iconActive);
-    upgrade.costText = AddText(tag, "Cost", Centered({112, 60}, {22, 0}), "", 48);
+    upgrade.upgradeCostText = AddText(tag, "Cost", Centered({112, 60}, {22, 0}), "", 48);
     Image& coin = AddImage(tag, "Coin", Centered(Vec2(56), {-56, 0}), sprites::Of(Icon::Coin));
     if (look.upgrade != Upgrade::Merge) upgrade.coinIcon = coin;
     upgrade.upgradeEvent = wiring.*look.channel;

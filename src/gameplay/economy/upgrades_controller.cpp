@@ -18,6 +18,7 @@ namespace {
 
 // What differs from one upgrade to the next.
 struct UpgradeKind {
+    UpgradeButton UpgradesController::*button;
     void (UpgradesController::*onClick)();
     int (GameUpgradesController::*price)() const;
     void (GameUpgradesController::*setPrice)(int);
@@ -28,10 +29,13 @@ const UpgradeKind& KindOf(Upgrade upgrade) {
     using Shop = UpgradesController;
     using Saved = GameUpgradesController;
     static constexpr UpgradeKind kKinds[] = {
-        {&Shop::UpgradeAdd, &Saved::AddCost, &Saved::SetAddCost, &AnalyticsHelper::BuyCarriage},
-        {&Shop::UpgradeMerge, &Saved::MergeCost, &Saved::SetMergeCost, &AnalyticsHelper::MergeCarriage},
-        {&Shop::UpgradeSpeed, &Saved::SpeedCost, &Saved::SetSpeedCost, &AnalyticsHelper::SpeedUpgrade},
-        {&Shop::UpgradeCapacity, &Saved::CapacityCost, &Saved::SetCapacityCost,
+        {&Shop::_addButton, &Shop::UpgradeAdd, &Saved::AddCost, &Saved::SetAddCost,
+         &AnalyticsHelper::BuyCarriage},
+        {&Shop::_mergeButton, &Shop::UpgradeMerge, &Saved::MergeCost, &Saved::SetMergeCost,
+         &AnalyticsHelper::MergeCarriage},
+        {&Shop::_speedButton, &Shop::UpgradeSpeed, &Saved::SpeedCost, &Saved::SetSpeedCost,
+         &AnalyticsHelper::SpeedUpgrade},
+        {&Shop::_capacityButton, &Shop::UpgradeCapacity, &Saved::CapacityCost, &Saved::SetCapacityCost,
          &AnalyticsHelper::CapacityUpgrade},
     };
     return kKinds[static_cast<std::size_t>(upgrade)];
@@ -63,6 +67,10 @@ void UpgradesController::Init(TrainStatsController& trainStatsController) {
     UpdateUI();
 }
 
+UpgradeButton& UpgradesController::ButtonOf(Upgrade upgrade) {
+    return this->*KindOf(upgrade).button;
+}
+
 int UpgradesController::Price(Upgrade upgrade) const {
     return std::invoke(KindOf(upgrade).price, *_gameUpgradesController);
 }
@@ -79,7 +87,7 @@ void UpgradesController::UpdateUI() {
         const bool onSale = upgrade == Upgrade::Merge ? _trainStatsController->CanMerge() : !atLimit;
         SetButtonActive(upgrade, onSale && _gameResourcesController->Coins() >= Price(upgrade));
         const UpgradeButton& button = ButtonOf(upgrade);
-        button.costText->text = atLimit ? "MAX" : std::to_string(Price(upgrade));
+        button.upgradeCostText->text = atLimit ? "MAX" : std::to_string(Price(upgrade));
         if (button.coinIcon) button.coinIcon->node.SetActive(!atLimit);
     }
 }
@@ -105,8 +113,8 @@ void UpgradesController::OnDisable() {
 
 int UpgradesController::PurchasesOf(Upgrade upgrade) {
     const UpgradeButton& button = ButtonOf(upgrade);
-    if (button.stepCost == 0) return 0;
-    return Extensions::SaturatingAdd(Price(upgrade), -button.startCost) / button.stepCost;
+    if (button.upgradeStepCost == 0) return 0;
+    return Extensions::SaturatingAdd(Price(upgrade), -button.upgradeStartCost) / button.upgradeStepCost;
 }
 
 bool UpgradesController::IsAtLimit(Upgrade upgrade) const {
@@ -131,7 +139,7 @@ void UpgradesController::Buy(Upgrade upgrade) {
     motions::Bump(button.button->node, -0.1f);
     _gameResourcesController->AddCoins(-price);
     std::invoke(KindOf(upgrade).setPrice, *_gameUpgradesController,
-                Extensions::SaturatingAdd(price, button.stepCost));
+                Extensions::SaturatingAdd(price, button.upgradeStepCost));
     _gameUpgradesController->Save();
     button.upgradeEvent->OnEventRaised();
     UpdateUI();
@@ -139,19 +147,19 @@ void UpgradesController::Buy(Upgrade upgrade) {
 
 void UpgradesController::Refuse(Upgrade upgrade) {
     Node& button = ButtonOf(upgrade).button->node;
-    StateOf(upgrade).rotateSeq.Kill();
+    StateOf(upgrade).buttonRotateSeq.Kill();
     button.SetRotation(kNoRotation);
     const Sequence wiggle(this);
     for (const float angle : {-5.0f, 5.0f, 5.0f, -5.0f}) {
         wiggle.Append(tween::LocalRotate(button, {0, 0, angle}, 0.075f).SetRelative());
     }
-    StateOf(upgrade).rotateSeq = wiggle;
+    StateOf(upgrade).buttonRotateSeq = wiggle;
 }
 
 void UpgradesController::SetButtonActive(Upgrade upgrade, bool active) {
     const UpgradeButton& button = ButtonOf(upgrade);
     button.buttonIcon->sprite = active ? button.buttonActive : button.buttonInactive;
     button.icon->sprite = active ? button.iconActive : button.iconInactive;
-    button.costText->color = active ? _baseColor : _inactiveColor;
-    StateOf(upgrade).isActive = active;
+    button.upgradeCostText->color = active ? _baseColor : _inactiveColor;
+    StateOf(upgrade).isButtonActive = active;
 }

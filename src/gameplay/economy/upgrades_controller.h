@@ -12,10 +12,10 @@ inline constexpr std::array kUpgrades{Upgrade::Add, Upgrade::Merge, Upgrade::Spe
 
 // What the scene sets for one upgrade.
 struct UpgradeButton {
-    int startCost = 0;  // as in a new save
-    int stepCost = 5;
+    int upgradeStartCost = 0;  // as in a new save
+    int upgradeStepCost = 5;
     engine::Ref<engine::Button> button;
-    engine::Ref<engine::Text> costText;
+    engine::Ref<engine::Text> upgradeCostText;
     engine::Ref<engine::Image> buttonIcon;  // the face
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Image> coinIcon;  // hidden at the limit; the merge has none
@@ -29,7 +29,10 @@ class UpgradesController : public engine::Component {
 public:
     engine::Color _baseColor = engine::kWhite;
     engine::Color _inactiveColor = engine::kWhite;
-    std::array<UpgradeButton, kUpgrades.size()> _buttons{{{10}, {15}, {20}, {25}}};
+    UpgradeButton _addButton{.upgradeStartCost = 10};
+    UpgradeButton _mergeButton{.upgradeStartCost = 15};
+    UpgradeButton _speedButton{.upgradeStartCost = 20};
+    UpgradeButton _capacityButton{.upgradeStartCost = 25};
     engine::Ref<ItemStack> _itemStack;
     engine::Ref<StartTutorialController> _startTutorialController;
 
@@ -37,9 +40,11 @@ public:
                    GameUpgradesController& gameUpgradesController);
     void Init(TrainStatsController& trainStatsController);
 
-    UpgradeButton& ButtonOf(Upgrade upgrade) { return _buttons[static_cast<std::size_t>(upgrade)]; }
+    UpgradeButton& ButtonOf(Upgrade upgrade);
     // A press buys only while the button is active.
-    bool IsButtonActive(Upgrade upgrade) const { return _states[static_cast<std::size_t>(upgrade)].isActive; }
+    bool IsButtonActive(Upgrade upgrade) const {
+        return _states[static_cast<std::size_t>(upgrade)].isButtonActive;
+    }
     int Price(Upgrade upgrade) const;
 
     // One coin.
@@ -57,8 +62,8 @@ public:
 
 private:
     struct ButtonState {
-        bool isActive = false;
-        engine::Tween rotateSeq;
+        bool isButtonActive = false;
+        engine::Tween buttonRotateSeq;
     };
 
     void OnDisable() override;
