@@ -69,6 +69,19 @@ TEST_F(MapTest, WithoutAnyLoopTheOldOneStaysAndTheRebuildGoesOn) {
     EXPECT_TRUE(OnDisk().Progress.LevelGeneratedFirstTime);
 }
 
+TEST_F(MapTest, ALoopTracedTheOtherWayRoundIsTurnedRound) {
+    Play(Sample());
+    const std::vector<Place> before = Loop();
+    // The trace never leaves the start towards its previous link, so this sends it off backwards.
+    GridObject& start = *Grid().StartOfRoad();
+    start.prevoiusRoadPart = start.nextRoadPart;
+    Grid().RebuildRoad();
+    EXPECT_EQ(CountLogged("No road loop"), 0);
+    EXPECT_EQ(Loop(), before);
+    EXPECT_EQ(Grid().MainRoad().front(), start.nextRoadPart);
+    ExpectSoundLoop();
+}
+
 TEST_F(MapTest, ARelaunchGoesOnFromTheSavedTiles) {
     const Json level = Sample();
     Play(level);

@@ -1,7 +1,8 @@
 #include "content/level/level.h"
 
 #include <algorithm>
-#include <numbers>
+
+#include "engine/core/grid_layout.h"
 
 namespace content {
 
@@ -16,8 +17,7 @@ char Level::SymbolAt(Place place) const {
 }
 
 engine::Vec3 Level::PositionOf(Place place) const {
-    if (!isHex) return {2 * place.x, 0, 2 * place.y};
-    return {std::numbers::sqrt3 * place.x, 0, 2 * place.y + place.x % 2};
+    return engine::GridLayout{isHex}.CellToWorld(place);
 }
 
 }  // namespace content

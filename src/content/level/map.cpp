@@ -78,12 +78,13 @@ GridController& AddBareMap(Node& parent, const Level& level) {
     grid.width = static_cast<float>(level.Width());
     grid.length = static_cast<float>(level.Length());
     grid.isHexes = level.isHex;
+    grid.grid.isHexagonal = level.isHex;
     grid.cellsParrent = grid.node;
     for (int z = 0; z < level.Length(); ++z) {
         for (int x = 0; x < level.Width(); ++x) {
             const char letter = level.SymbolAt({x, z});
             if (letter == symbol::kNoCell) continue;
-            auto& cell = grid.node.AddChild("Cell", level.PositionOf({x, z})).Add<GridObject>();
+            auto& cell = grid.node.AddChild("Cell", grid.grid.CellToWorld({x, z})).Add<GridObject>();
             cell.neighboursChecker = &cell.node.Add<NeighboursChecker>();
             cell.SetValues(grid, {x, 0, z}, x % 2 == 1);
             cell.type = TypeOf(letter);

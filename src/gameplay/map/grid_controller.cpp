@@ -45,6 +45,7 @@ void GridController::Inject(SaveLoadSystem::ISaveLoadSystem& saveLoadSystem,
 }
 
 void GridController::Init() {
+    delay = saveDelay;
     IndexCells();
     if (!LoadTiles() || !GenerateMap(!_gameProgressController->LevelGeneratedFirstTime())) {
         Log::Warning("The saved tiles don't fit this level, so it starts from its own map");
@@ -63,13 +64,13 @@ std::string GridController::FindFlaw() {
     const auto inCentreColumn = [this](const GridObject* c) {
         return c->placeInGrid.x == heater->placeInGrid.x;
     };
-    if (std::ranges::none_of(_roadCells, inCentreColumn)) {
+    if (std::ranges::none_of(roadParts, inCentreColumn)) {
         return "no open cell of the centre column is next to a resource";
     }
     if (_loop.empty()) return "the open cells next to resources form no loop round the centre";
     if (internalCells.empty()) return "the road encloses no open cell";
-    const auto atEdge = std::ranges::find_if_not(_roadCells, HasCellsAllRound);
-    if (atEdge != _roadCells.end()) return "the road cell " + (*atEdge)->id + " lacks cells round it";
+    const auto atEdge = std::ranges::find_if_not(roadParts, HasCellsAllRound);
+    if (atEdge != roadParts.end()) return "the road cell " + (*atEdge)->id + " lacks cells round it";
     return {};
 }
 
@@ -78,7 +79,7 @@ void GridController::RebuildRoad() {
     const Cells oldLoop = _loop;
     for (GridObject* cell : _labelledCells) cell->costText->node.SetActive(false);
     ClearMainRoad();
-    _roadCells = CellsOfType(GridObjectType::Road);
+    roadParts = CellsOfType(GridObjectType::Road);
     AnaluseCells();
     std::erase_if(isthmuses, [](const GridObject* cell) { return cell->type != GridObjectType::Isthmus; });
     AnaluseCells();
@@ -172,7 +173,7 @@ bool GridController::GenerateMap(bool classify) {
         cell->IndexInRoad = -1;
         if (classify) cell->AnalyzeCell();
     }
-    _roadCells = CellsOfType(GridObjectType::Road);
+    roadParts = CellsOfType(GridObjectType::Road);
     isthmuses = CellsOfType(GridObjectType::Isthmus);
     startResources = CellsOfType(GridObjectType::Resource);
     if (!heater || !TraceRoad()) return false;
@@ -181,8 +182,8 @@ bool GridController::GenerateMap(bool classify) {
 }
 
 void GridController::AnaluseCells() {
-    std::erase_if(_roadCells, [](const GridObject* cell) { return cell->type != GridObjectType::Road; });
-    for (GridObject* cell : _roadCells) cell->AnalyzeCell();
+    std::erase_if(roadParts, [](const GridObject* cell) { return cell->type != GridObjectType::Road; });
+    for (GridObject* cell : roadParts) cell->AnalyzeCell();
 }
 
 GridController::Cells GridController::CellsOfType(GridObjectType type) const {
@@ -212,6 +213,6 @@ void GridController::Save() {
 }
 
 Routine GridController::SaveAfterDelay() {
-    co_await Seconds(saveDelay);
+    co_await Seconds(delay);
     _saveLoadSystem->Save();
 }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/grid_layout.h"
 #include "engine/scene/template.h"
 #include "frame/save/save_load_system.h"
 #include "gameplay/fwd.h"
@@ -28,11 +29,16 @@ public:
     GridObject* centerPoint = nullptr;
 
     // For laying a level out.
+    engine::GridLayout grid;
     engine::Template<GridObject> gridVisual;
     engine::Ref<engine::Node> cellsParrent;
     engine::Ref<engine::Node> terrianParrent;
     std::vector<engine::Ref<engine::Node>> spawnedTerrain;
     engine::Ref<TerrainPrefabsHolder> terrainPrefabsHolder;
+
+    // Nothing uses these two: the road is laid within one frame.
+    bool _isFinishedBuildingRoad = true;
+    engine::RoutineHandle _spawnRoadCoroutine;
 
     // The cells that must be cleared to win.
     Cells startResources;
@@ -116,7 +122,7 @@ private:
     std::unordered_map<engine::Vector3Int, GridObject*, PositionHash> cells;
     GridObject* firstRoadChunk = nullptr;
     GridObject* heater = nullptr;
-    Cells _roadCells;
+    Cells roadParts;  // those on the road stay in it, to spare the trace a search at each step
     Cells mainRoad;
     Cells oldRoad;
     Cells _loop;
@@ -127,5 +133,6 @@ private:
     Cells currentResources;
     Cells _labelledCells;  // those that have a cost text
     bool _isWon = false;
+    float delay = 0;  // saveDelay as it was at the level's start
     engine::RoutineHandle saveCoroutine;
 };

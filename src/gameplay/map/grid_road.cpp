@@ -49,7 +49,7 @@ bool GridController::ContainsInMainRoad(const GridObject& cell) const {
 }
 
 GridController::Cells GridController::RoadParts() const {
-    Cells unused = _roadCells;
+    Cells unused = roadParts;
     std::erase_if(unused, [](const GridObject* cell) { return cell->_isInMainRoad; });
     return unused;
 }
@@ -76,7 +76,7 @@ Routine GridController::SpawnRoadPrefabsRoutine() {
 
 // Tries the Road cells of the centre column from the top down. The top one may lie in a pocket.
 bool GridController::TraceRoad() {
-    Cells starts = _roadCells;
+    Cells starts = roadParts;
     std::erase_if(starts, [this](const GridObject* cell) {
         return cell->type != GridObjectType::Road || cell->placeInGrid.x != heater->placeInGrid.x;
     });
@@ -84,7 +84,7 @@ bool GridController::TraceRoad() {
                              [](const GridObject* cell) { return cell->placeInGrid.z; });
 
     std::vector<TraceMarks> before;
-    for (GridObject* cell : _roadCells) before.push_back({cell});
+    for (GridObject* cell : roadParts) before.push_back({cell});
     for (GridObject* start : starts) {
         if (TraceFrom(*start)) return true;
         ClearMainRoad();

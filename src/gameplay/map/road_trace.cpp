@@ -33,12 +33,12 @@ bool GridObject::FindNextRoadPart() {
             continue;
         }
         cell->LinkTo(*next);
-        cell->ShowMarker(cell->roadVisauls);
         grid->AddToMainRoad(*cell);
         if (next == start) {
             grid->AddToMainRoad(*start);
             return true;
         }
+        cell->ShowMarker(cell->roadVisauls);
         cell = next;
     }
     return false;
