@@ -12,15 +12,19 @@
 #include "content/level/level_file.h"
 #include "platform/assets.h"
 #include "platform/desktop/curl_http.h"
+#include "platform/desktop/offscreen_display.h"
 #include "platform/disk_files.h"
 #include "platform/headless/headless_machine.h"
 #include "playtest/data_folder.h"
 #include "playtest/level_view.h"
+#include "playtest/photographer.h"
 #include "playtest/session.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+constexpr engine::Vector2Int kScreenshotSize{540, 960};
 
 struct Options {
     std::string dataFolder;
@@ -29,6 +33,7 @@ struct Options {
     int wins = 1;
     std::optional<double> maxSeconds;
     std::string traceFile;
+    std::string screenshotsFolder;
 
     double MaxSeconds() const {
         constexpr double kSecondsPerLevel = 1200;
@@ -66,6 +71,15 @@ bool Play(playtest::Session& session, const Options& options) {
     return session.PlayUntil(isOver, options.MaxSeconds());
 }
 
+bool PlayWithScreenshots(playtest::Session& session, const Options& options) {
+    std::filesystem::create_directories(options.screenshotsFolder);
+    platform::OffscreenDisplay display;
+    playtest::Photographer photographer(
+        [&](const std::string& name) { display.SavePng(options.screenshotsFolder + "/" + name + ".png"); });
+    session.player = [&] { photographer.Watch() ? session.GetBot().LetGo() : session.GetBot().Act(); };
+    return Play(session, options);
+}
+
 bool Run(const Options& options) {
     const std::vector<content::Level> levels = content::ReadLevels(options.levelsFolder);
     std::ofstream trace;
@@ -81,6 +95,8 @@ bool Run(const Options& options) {
     machine.dataFolder = folder.Path();
     machine.environment = ProcessEnvironment();
     machine.seed = options.seed;
+    const bool takesScreenshots = !options.screenshotsFolder.empty();
+    if (takesScreenshots) machine.display.size = kScreenshotSize;
     int exceptions = 0;
     machine.logSink = [&exceptions](engine::LogType type, const std::string& line) {
         if (type == engine::LogType::Exception) ++exceptions;
@@ -93,7 +109,7 @@ bool Run(const Options& options) {
         engine::Engine engine(machine, content::MakeGame(levels));
         playtest::Session session(engine, ~options.seed);
         if (trace.is_open()) session.trace = &trace;
-        succeeded = Play(session, options);
+        succeeded = takesScreenshots ? PlayWithScreenshots(session, options) : Play(session, options);
         summary = Summary(session);
     }
     summary["exceptions"] = exceptions;
@@ -122,6 +138,10 @@ int main(int argc, char** argv) {
             ->check(CLI::Range(0.0, 1e9));
         arguments.add_option("--trace", options.traceFile, "Write what happens as lines of JSON")
             ->type_name("FILE");
+        arguments
+            .add_option("--screenshots", options.screenshotsFolder,
+                        "Save pictures of the tutorial and of each level's start, middle and win here")
+            ->type_name("DIR");
         arguments.parse(argc, argv);
         return Run(options) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::Success& request) {
