@@ -39,7 +39,7 @@ Node& AddHoldHint(Node& screen, StartTutorialController& tutorial) {
     bar.node.SetParent(&mask.node, false);
     SetPlace(bar.node, Filling());
     tutorial._holdBarMask = mask;
-    AddFinger(hint, At(anchor::kBottom, {260, 720}, Vec2(0)));
+    AddFinger(hint, At(anchor::kBottom, {200, 660}, Vec2(0)));
     return hint;
 }
 
