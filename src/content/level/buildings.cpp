@@ -43,7 +43,7 @@ void AddSite(Building& building, std::size_t kind) {
     building._fractureController = BuildUpTemplate(kind);
     building._endBuilding = {"Finished", [kind](Node& node) {
                                  effects::AddFlashing(node, looks::Building(kind),
-                                                      palette::Faded(palette::kIce, 0.7f));
+                                                      palette::Faded(palette::kIce, 0.55f));
                              }};
 }
 
