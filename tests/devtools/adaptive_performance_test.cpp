@@ -132,6 +132,14 @@ TEST_F(AdaptiveQuality, LoadingIsNotMeasured) {
     EXPECT_FALSE(switches.empty());
 }
 
+TEST_F(AdaptiveQuality, AStallThatOpensAWindowIsOnlyOneOfItsSamples) {
+    Start(2);
+    RunAt(60, 0.9);
+    GetEngine().Step(120);
+    RunAt(60, 3);
+    EXPECT_THAT(switches, ElementsAre());
+}
+
 TEST_F(AdaptiveQuality, WithoutAutomaticQualityOnlyTheNearestPresetIsApplied) {
     Stored().AutoQualitySettings = false;
     Controller& controller = Start(2, [](Controller& c) { c.highQualityPreset.qualityLevel = 3; });

@@ -1,3 +1,4 @@
+#include "content/game.h"
 #include "devtools/performance/perfomance_tester.h"
 #include "devtools/qa/qa_console.h"
 #include "engine/render/environment.h"
@@ -53,12 +54,31 @@ TEST_F(ToolsInALevel, TheGamesPresetsSettleOnAMachineThatIsTooSlowForTheBest) {
     constexpr std::array<double, 3> kFrameRateAtLevel{60, 60, 18};
     Play(Sample());
     int slowFrames = 0;
-    for (int frame = 0; frame < 2400; ++frame) {
+    for (int frame = 0; frame < 3600; ++frame) {
         slowFrames += Quality::Level() == 2;
         GetEngine().Step(1 / kFrameRateAtLevel.at(Quality::Level()));
     }
     EXPECT_EQ(Quality::Level(), 1);
-    EXPECT_LT(slowFrames, 5 * 18);
+    EXPECT_LT(slowFrames, 10 * 18);
+}
+
+TEST_F(ToolsInALevel, TheGamesPresetsKeepTheBestThroughASlowStartAndOnASlowDisplay) {
+    struct Spell {
+        double frameTime;
+        int frames;
+    };
+    const std::vector<Spell> runs[] = {
+        {{0.1, 25}, {1 / 60.0, 400}},
+        {{3, 2}, {1 / 60.0, 400}},
+        {{1 / 30.0, 400}},
+    };
+    for (const auto& spells : runs) {
+        Launch(content::MakeGameOfScenes(BareLevels(1)));
+        for (const Spell& spell : spells) {
+            for (int frame = 0; frame < spell.frames; ++frame) GetEngine().Step(spell.frameTime);
+        }
+        EXPECT_EQ(Quality::Level(), 2) << spells.front().frameTime;
+    }
 }
 
 }  // namespace

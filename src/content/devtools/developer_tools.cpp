@@ -217,16 +217,18 @@ void AddDeveloperOpener(Orvik::UI::BaseSettingsUI& settings) {
 void AddAdaptiveQuality(Node& parent) {
     auto& controller =
         parent.AddChild("Adaptive quality").Add<AdaptivePerformance::AdaptivePerformanceController>();
-    // Down below 32 frames a second, and up above 58: a display that stops at 60 must be able to get back.
+    // Down below 28 frames a second, and up above 58: a display that stops at 30 must not count as slow, and
+    // one that stops at 60 must be able to get back.
     controller.targetFPS = 45;
-    controller.setDownSettingsOffset = 13;
+    controller.setDownSettingsOffset = 17;
     controller.setUpSettingsOffset = 13;
     // High costs about three times as much as medium. A machine that has left it may well hold 60 on medium,
     // and would swing between the two for ever.
     controller.highQualityPreset = {.isAutoChange = false, .qualityLevel = 2, .screenResolutionPercent = 1};
     controller.mediumQualityPreset = {.qualityLevel = 1, .screenResolutionPercent = 0.9f};
     controller.lowQualityPreset = {.qualityLevel = 0, .screenResolutionPercent = 0.75f};
-    controller.checkFPSPause = {1, 2, 2, 5, 10};
+    // There is no way back to high, so a window must outlast a slow start or a passing load on the machine.
+    controller.checkFPSPause = {5, 5, 10, 30};
 }
 
 }  // namespace content

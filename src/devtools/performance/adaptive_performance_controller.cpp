@@ -112,7 +112,9 @@ Routine AdaptivePerformanceController::RecordLoop() {
         if (isRecorded && frameTime > 0) {
             recordFPS += 1 / frameTime;
             ++recordFrame;
-            co_await Seconds(frameTime);
+            // Waiting out the whole of a stall, or of a minimised spell, could make it a window's only
+            // sample.
+            co_await Seconds(std::min(frameTime, Time::kLongestFrame));
         } else {
             co_await NextFrame();
         }
