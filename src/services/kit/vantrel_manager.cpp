@@ -26,13 +26,9 @@ constexpr float kConfigPollInterval = 0.1f;
 constexpr int kSamplesPerPing = 20;
 constexpr int kAbsenceThatRestarts = 120;  // seconds
 
-struct SettingsWriter {
-    bool lastWriteFailed = false;
-};
-
 bool IsDeterminingIdfa() {
     try {
-        return Sdk::JavaBridge().ReadBool(VantrelPlatformManager::VantrelJava, "CheckIdfa");
+        return Sdk::JavaBridge().ReadBool(VantrelManager::VantrelJava, "CheckIdfa");
     } catch (const std::exception& error) {
         Log::Info(error.what());
         return false;
@@ -41,7 +37,7 @@ bool IsDeterminingIdfa() {
 
 std::string ReadIdfa() {
     try {
-        return Sdk::JavaBridge().ReadText(VantrelPlatformManager::VantrelJava, "IDFA");
+        return Sdk::JavaBridge().ReadText(VantrelManager::VantrelJava, "IDFA");
     } catch (const std::exception& error) {
         Log::Info(error.what());
         return Sdk::kNoAdvertisingId;
@@ -55,14 +51,10 @@ Wait UntilKitIsReady() {
 }
 
 void WriteSettings(const VantrelSavedSettings& settings, const std::string& path) {
-    bool& lastWriteFailed = RunState<SettingsWriter>().lastWriteFailed;
     try {
         GetMachine().Files().Write(path, ToJson(settings));
-        lastWriteFailed = false;
     } catch (const std::exception& error) {
-        if (!std::exchange(lastWriteFailed, true)) {
-            Log::Error(std::string("Setting save exception: ") + error.what());
-        }
+        Log::Error(std::string("Setting save exception: ") + error.what());
     }
 }
 
@@ -202,7 +194,7 @@ Routine VantrelManager::InitRoutine() {
 
 Routine VantrelManager::CheckIdfa() {
     const double deadline = Time::RealNow() + kLongestIdfaWait;
-    VantrelPlatformManager::determineAdvertisingInfo();
+    Sdk::JavaBridge().Call(VantrelJava, "determineAdvertisingInfo", {});
     bool determining = true;
     do {
         co_await NextFrame();

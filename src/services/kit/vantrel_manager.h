@@ -8,6 +8,7 @@
 #include "services/kit/config_records.h"
 #include "services/kit/records.h"
 #include "services/kit/vantrel_localization.h"
+#include "services/kit/vantrel_platform_manager.h"
 
 // The placements of the last advertisements started.
 class VantralAdsCallBacks {
@@ -24,6 +25,7 @@ class VantrelManager : public engine::Component {
 public:
     static constexpr const char* vantrelVersion = "11-01-2023";
     static constexpr const char* VANTREL_GAME_START_COUNT = "vantrel_game_start_count";
+    static constexpr const char* VantrelJava = VantrelPlatformManager::VantrelJava;
     // The shortest offline stretch that counts.
     static constexpr float offlineWaitForSeconds = 10;
 
@@ -137,7 +139,7 @@ private:
 // Ends once the kit is ready.
 engine::Wait UntilKitIsReady();
 
-// Replaces a settings file. Of several failures in a row, only the first is logged.
+// Replaces a settings file. A failure is logged, and not tried again.
 void WriteSettings(const VantrelSavedSettings& settings, const std::string& path);
 
 }  // namespace VantrelSpace

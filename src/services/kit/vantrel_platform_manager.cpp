@@ -55,10 +55,6 @@ void VantrelPlatformManager::initializeFB() {
     Sdk::JavaBridge().Call(VantrelJava, "initializeFB", {});
 }
 
-void VantrelPlatformManager::determineAdvertisingInfo() {
-    Sdk::JavaBridge().Call(VantrelJava, "determineAdvertisingInfo", {});
-}
-
 int VantrelPlatformManager::GetApplicationStartTimestamp() {
     return Sdk::JavaBridge().CallForInt(VantrelActivity, "getApplicationStartTimestamp");
 }

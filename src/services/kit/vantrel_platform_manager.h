@@ -20,7 +20,6 @@ public:
                                  const std::string& fps);
     static void showRatePopup();
     static void initializeFB();
-    static void determineAdvertisingInfo();
     static int GetApplicationStartTimestamp();
 };
 
