@@ -1,6 +1,7 @@
 #include "devtools/panel/access_panel.h"
 
 #include "engine/ui/controls.h"
+#include "frame/helpers/taptic.h"
 
 namespace Orvik::DeveloperUtilities {
 
@@ -10,12 +11,14 @@ void AccessPanel::Start() {
 }
 
 void AccessPanel::OnLoginButtonClicked() {
+    Taptic::Selection();
     if (passwordInputField->GetText() != PASSWORD) return;
     Hide();
     OnAccessGranted.Raise();
 }
 
 void AccessPanel::OnCloseButtonClicked() {
+    Taptic::Selection();
     Hide();
     OnExit.Raise();
 }

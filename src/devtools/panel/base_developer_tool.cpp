@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "frame/helpers/taptic.h"
 
 namespace Orvik::DeveloperUtilities {
 
@@ -24,6 +25,7 @@ void BaseDeveloperTool::SetOpened(bool opened) {
 
 void BaseDeveloperTool::Start() {
     toggleConsole->OnClick.Add(this, &BaseDeveloperTool::TogglePanel);
+    toggleConsole->OnClick.Add(this, [] { Taptic::Selection(); });
     InitInternal();
 }
 
