@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
@@ -27,7 +28,7 @@ std::size_t RowLength(std::string_view text, std::size_t limit) {
     if (const std::size_t space = text.rfind(' ', limit); space != std::string_view::npos && space > 0) {
         return space;
     }
-    while (limit > 1 && (static_cast<unsigned char>(text[limit]) & 0xc0) == 0x80) --limit;
+    while (limit > 1 && !StartsCharacter(text[limit])) --limit;
     return limit;
 }
 

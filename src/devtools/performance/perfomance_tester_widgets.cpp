@@ -6,6 +6,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "ui/number_format.h"
 
 using namespace engine;
 
@@ -27,7 +28,7 @@ void PerfomanceTesterSlider::OnSliderValueChanged(float value) {
 
 void PerfomanceTesterSlider::ShowHeader(float value) {
     const auto decimals = std::count(std::ranges::find(_outputFormat, '.'), _outputFormat.end(), '0');
-    _header->text = fmt::format("{}{:.{}f}", _baseHeaderText, value, decimals);
+    _header->text = _baseHeaderText + UI::FormatNumber(value, fmt::format("F{}", decimals));
 }
 
 void PerfomanceTesterButton::OnValidate() {

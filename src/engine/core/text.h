@@ -11,6 +11,11 @@ std::string AsciiLower(std::string_view text);
 // `from` must not be empty. What is put in is not searched again.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// In UTF-8 a character is one such byte and the others that follow it.
+inline bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
+}
+
 enum class LetterCase { Lower, Upper };
 
 // UTF-8 in the other case, by the rules of the language with that code. Anything else comes back unchanged.

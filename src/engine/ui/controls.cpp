@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 
 namespace engine {
 namespace {
-
-bool StartsCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
-}
 
 std::size_t CountCharacters(const std::string& text) {
     return static_cast<std::size_t>(std::ranges::count_if(text, StartsCharacter));

@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <limits>
-
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/machine/preferences.h"
+#include "frame/helpers/extensions.h"
 #include "services/analytics/playtime_analytics.h"
 #include "services/analytics/social_sdk_helper.h"
 #include "services/kit/vantrel.h"
@@ -41,13 +40,8 @@ Counters& State() {
     return RunState<Counters>();
 }
 
-// The counters start from saved values, which may be anything.
-int Next(int value) {
-    return value < std::numeric_limits<int>::max() ? value + 1 : value;
-}
-
 void Count(Counter& counter) {
-    counter.value = Next(counter.value);
+    counter.value = Extensions::SaturatingAdd(counter.value, 1);  // it starts from a saved value
     Sdk::Analytics().ReportDesign(counter.designEvent, static_cast<float>(counter.value));
     Vantrel::SendEvent(counter.kitEvent, fmt::format("{} : {}", counter.kitContext, counter.value));
     AnalyticsHelper::LogMessage(fmt::format("Analytics - {}:{}", counter.logName, counter.value));
@@ -114,7 +108,7 @@ void AnalyticsHelper::BaseLevel() {
 }
 
 void AnalyticsHelper::IncrementLevel() {
-    Preferences::SetInt(kLevelKey, Next(GetCurrentLevelIndex()));
+    Preferences::SetInt(kLevelKey, Extensions::SaturatingAdd(GetCurrentLevelIndex(), 1));
     Preferences::Save();
 }
 

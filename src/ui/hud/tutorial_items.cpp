@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/text.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphics.h"
 #include "frame/helpers/coroutine_template.h"
@@ -11,14 +12,6 @@ using namespace engine;
 using namespace CoroutineTemplate;
 
 namespace Orvik::UI {
-namespace {
-
-// In UTF-8 a character is one such byte and the others that follow it.
-bool StartsCharacter(char byte) {
-    return (byte & 0xc0) != 0x80;
-}
-
-}  // namespace
 
 void TutorialItem::Play() {
     StopAllRoutines();
