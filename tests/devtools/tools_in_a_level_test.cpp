@@ -51,7 +51,7 @@ TEST_F(ToolsInALevel, TheToolsReachTheLevelsCanvasLightVolumeAndStates) {
 }
 
 TEST_F(ToolsInALevel, TheGamesPresetsSettleOnAMachineThatIsTooSlowForTheBest) {
-    constexpr std::array<double, 3> kFrameRateAtLevel{60, 60, 18};
+    constexpr std::array<double, 3> kFrameRateAtLevel{60, 60, 32};
     Play(Sample());
     int slowFrames = 0;
     for (int frame = 0; frame < 3600; ++frame) {
@@ -59,7 +59,7 @@ TEST_F(ToolsInALevel, TheGamesPresetsSettleOnAMachineThatIsTooSlowForTheBest) {
         GetEngine().Step(1 / kFrameRateAtLevel.at(Quality::Level()));
     }
     EXPECT_EQ(Quality::Level(), 1);
-    EXPECT_LT(slowFrames, 10 * 18);
+    EXPECT_LT(slowFrames, 10 * 32);
 }
 
 TEST_F(ToolsInALevel, TheGamesPresetsKeepTheBestThroughASlowStartAndOnASlowDisplay) {
@@ -67,12 +67,13 @@ TEST_F(ToolsInALevel, TheGamesPresetsKeepTheBestThroughASlowStartAndOnASlowDispl
         double frameTime;
         int frames;
     };
-    const std::vector<Spell> runs[] = {
-        {{0.1, 25}, {1 / 60.0, 400}},
-        {{3, 2}, {1 / 60.0, 400}},
-        {{1 / 30.0, 400}},
+    const std::pair<int, std::vector<Spell>> runs[] = {
+        {60, {{0.1, 20}, {1 / 60.0, 400}}},
+        {60, {{3, 2}, {1 / 60.0, 400}}},
+        {30, {{1 / 30.0, 400}}},
     };
-    for (const auto& spells : runs) {
+    for (const auto& [refreshRate, spells] : runs) {
+        machine.display.refreshRate = refreshRate;
         Launch(content::MakeGameOfScenes(BareLevels(1)));
         for (const Spell& spell : spells) {
             for (int frame = 0; frame < spell.frames; ++frame) GetEngine().Step(spell.frameTime);

@@ -1,5 +1,7 @@
 #include "content/devtools/developer_tools.h"
 
+#include <algorithm>
+
 #include "content/widgets.h"
 #include "devtools/panel/access_panel.h"
 #include "devtools/panel/debug_console.h"
@@ -9,6 +11,7 @@
 #include "devtools/performance/adaptive_performance_controller.h"
 #include "devtools/performance/perfomance_tester.h"
 #include "devtools/qa/qa_console.h"
+#include "engine/machine/screen.h"
 #include "frame/boot/installers.h"
 #include "ui/settings/base_settings_ui.h"
 
@@ -217,16 +220,18 @@ void AddDeveloperOpener(Orvik::UI::BaseSettingsUI& settings) {
 void AddAdaptiveQuality(Node& parent) {
     auto& controller =
         parent.AddChild("Adaptive quality").Add<AdaptivePerformance::AdaptivePerformanceController>();
-    // Down below 28 frames a second, and up above 58: a display that stops at 30 must not count as slow, and
-    // one that stops at 60 must be able to get back.
-    controller.targetFPS = 45;
-    controller.setDownSettingsOffset = 17;
-    controller.setUpSettingsOffset = 13;
+    // Down below 40 frames a second and up above 58, so that a display that stops at 60 can get back. A
+    // slower display lowers both marks: its own pace is no reason to step down.
+    const int pace = std::min(Screen::RefreshRate(), 60);
+    controller.targetFPS = pace * 5 / 6;
+    controller.setDownSettingsOffset = pace / 6;
+    controller.setUpSettingsOffset = pace - controller.targetFPS - 2;
     // High costs about three times as much as medium. A machine that has left it may well hold 60 on medium,
     // and would swing between the two for ever.
     controller.highQualityPreset = {.isAutoChange = false, .qualityLevel = 2, .screenResolutionPercent = 1};
-    controller.mediumQualityPreset = {.qualityLevel = 1, .screenResolutionPercent = 0.9f};
-    controller.lowQualityPreset = {.qualityLevel = 0, .screenResolutionPercent = 0.75f};
+    // These two are close in cost, so that a machine that is slow on medium is not fast on low.
+    controller.mediumQualityPreset = {.qualityLevel = 1, .screenResolutionPercent = 0.85f};
+    controller.lowQualityPreset = {.qualityLevel = 0, .screenResolutionPercent = 0.8f};
     // There is no way back to high, so a window must outlast a slow start or a passing load on the machine.
     controller.checkFPSPause = {5, 5, 10, 30};
 }
