@@ -2,7 +2,7 @@
 JOBS := $(shell nproc)
 FUZZ_SECONDS := 600
 
-.PHONY: run build test bench fuzz arm64 lint format
+.PHONY: run build test soak bench fuzz arm64 lint format
 
 run: build
 	build/release/emberline
@@ -17,6 +17,14 @@ test:
 	cmake --preset test
 	cmake --build --preset test
 	ctest --preset test -j $(JOBS)
+
+# The long forms of the monkey and the kill test.
+soak: build
+	@scripts/install-packages test
+	cmake --preset test
+	cmake --build --preset test --target playtest
+	tests/programs/monkey build/test 60 600 $(JOBS)
+	build/release/killtest --kills 500
 
 bench:
 	@scripts/install-packages build

@@ -17,6 +17,7 @@
 #include "platform/headless/headless_machine.h"
 #include "playtest/data_folder.h"
 #include "playtest/level_view.h"
+#include "playtest/monkey.h"
 #include "playtest/photographer.h"
 #include "playtest/session.h"
 
@@ -25,6 +26,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr engine::Vector2Int kScreenshotSize{540, 960};
+constexpr double kMonkeySeconds = 600;
 
 struct Options {
     std::string dataFolder;
@@ -34,6 +36,7 @@ struct Options {
     std::optional<double> maxSeconds;
     std::string traceFile;
     std::string screenshotsFolder;
+    std::optional<double> monkeySeconds;  // if it plays before the bot does
 
     double MaxSeconds() const {
         constexpr double kSecondsPerLevel = 1200;
@@ -80,6 +83,20 @@ bool PlayWithScreenshots(playtest::Session& session, const Options& options) {
     return Play(session, options);
 }
 
+// A run of the game of its own, which leaves nothing but its saves.
+Json LetMonkeyPlay(platform::HeadlessMachine& machine, engine::Application game, std::uint64_t seed,
+                   double seconds) {
+    const engine::DisplayInfo display = machine.display;
+    engine::Engine engine(machine, std::move(game));
+    playtest::Session session(engine, seed);
+    playtest::Monkey monkey(engine, machine.display, session, ~seed);
+    if (!monkey.Play(seconds)) throw std::runtime_error("the game gave up under the monkey");
+    machine.display = display;
+    Json summary = Summary(session);
+    summary["presses"] = monkey.Presses();
+    return summary;
+}
+
 bool Run(const Options& options) {
     const std::vector<content::Level> levels = content::ReadLevels(options.levelsFolder);
     std::ofstream trace;
@@ -103,6 +120,9 @@ bool Run(const Options& options) {
         std::cerr << line + '\n';
     };
 
+    Json monkey;
+    if (options.monkeySeconds)
+        monkey = LetMonkeyPlay(machine, content::MakeGame(levels), options.seed, *options.monkeySeconds);
     Json summary;
     bool succeeded = false;
     {
@@ -113,6 +133,10 @@ bool Run(const Options& options) {
         summary = Summary(session);
     }
     summary["exceptions"] = exceptions;
+    if (options.monkeySeconds) {
+        summary["monkey"] = monkey;
+        succeeded = succeeded && exceptions == 0;
+    }
     if (trace.is_open() && !trace.flush()) throw std::runtime_error("can't write " + options.traceFile);
     std::cout << summary << '\n';
     return succeeded;
@@ -142,7 +166,11 @@ int main(int argc, char** argv) {
             .add_option("--screenshots", options.screenshotsFolder,
                         "Save pictures of the tutorial and of each level's start, middle and win here")
             ->type_name("DIR");
+        const CLI::Option* monkey =
+            arguments.add_flag("--monkey")
+                ->description("First play at random for --max-seconds; then the bot must win from the saves");
         arguments.parse(argc, argv);
+        if (*monkey) options.monkeySeconds = std::exchange(options.maxSeconds, {}).value_or(kMonkeySeconds);
         return Run(options) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::Success& request) {
         return arguments.exit(request);

@@ -13,6 +13,7 @@ namespace playtest {
 namespace {
 
 constexpr double kSettleTime = 1.2;
+constexpr double kRewardCountTime = 3;
 
 bool IsHalfCleared(const GridController& grid) {
     const std::size_t left = grid.CurrentResources().size();
@@ -44,7 +45,7 @@ std::optional<Photographer::Shot> Photographer::NextShot() const {
     }
     // At once, to catch the train at work.
     if (IsHalfCleared(*level->gridController)) due.push_back({ofLevel("middle"), now});
-    if (level->gridController->IsWon()) due.push_back({ofLevel("win"), now + kSettleTime});
+    if (level->gridController->IsWon()) due.push_back({ofLevel("win"), now + kRewardCountTime});
 
     const auto next = std::ranges::find_if(due, [this](const Shot& s) { return !_taken.contains(s.name); });
     return next == due.end() ? std::nullopt : std::optional(*next);
