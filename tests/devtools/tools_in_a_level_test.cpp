@@ -1,4 +1,5 @@
 #include "content/game.h"
+#include "devtools/panel/developer_panel.h"
 #include "devtools/performance/perfomance_tester.h"
 #include "devtools/qa/qa_console.h"
 #include "engine/render/environment.h"
@@ -48,6 +49,16 @@ TEST_F(ToolsInALevel, TheToolsReachTheLevelsCanvasLightVolumeAndStates) {
 
     Resolve<QAConsole>().WinLevel();
     EXPECT_EQ(CountLogged("Analytics - CompleteLevel:1"), 1);
+}
+
+TEST_F(ToolsInALevel, ClosingTheToolsBringsBackTheInterfaceThatTheyHid) {
+    Play(Sample());
+    Resolve<QAConsole>().ToggleMenuUI();
+    for (int time = 0; time < 2; ++time) {
+        Resolve<DeveloperPanel>().HideTools();
+        EXPECT_TRUE(Grid()._gameCanvas->IsEnabled());
+        EXPECT_TRUE(Named("Menu").Get<Canvas>()->IsEnabled());
+    }
 }
 
 TEST_F(ToolsInALevel, TheGamesPresetsSettleOnAMachineThatIsTooSlowForTheBest) {

@@ -53,6 +53,12 @@ void QAConsole::SetSceneCheatHelper(SceneCheatsHelper& sceneCheatsHelper) {
     _sceneCheatsHelper = sceneCheatsHelper;
 }
 
+// The way back to this console leads through the interface that it may have hidden.
+void QAConsole::Hide() {
+    if (!showUI) ToggleMenuUI();
+    BaseDeveloperTool::Hide();
+}
+
 void QAConsole::InitInternal() {
     loadLevelButton->OnClick.Add(this, &QAConsole::LoadLevel);
     addCoinsButton->OnClick.Add(this, &QAConsole::AddCoins);

@@ -39,6 +39,7 @@ public:
     static void UnregisterContent(IQAHideableContent& content);
     void SetSceneCheatHelper(SceneCheatsHelper& sceneCheatsHelper);
 
+    void Hide() override;
     void InitInternal() override;
     void TogglePanel() override;
 
