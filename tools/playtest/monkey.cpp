@@ -38,10 +38,15 @@ Monkey::Monkey(Engine& engine, DisplayInfo& display, Session& session, std::uint
       _formerPlayer(std::exchange(session.player, [this] { Act(); })),
       _random(seed) {}
 
-bool Monkey::Play(double seconds) {
+void Monkey::Play(double seconds) {
+    constexpr double kPatience = 180;
     const double end = Time::RealNow() + seconds;
-    while (Time::RealNow() < end && !_engine.IsAborted()) _session.Step(FrameLength());
-    return !_engine.IsAborted();
+    while (Time::RealNow() < end) {
+        _session.Step(FrameLength());
+        if (_engine.IsAborted()) throw std::runtime_error("the game gave up under the monkey");
+        if (Time::RealNow() > _lastButtonPress + kPatience)
+            throw std::runtime_error("the monkey can reach no button");
+    }
 }
 
 void Monkey::Act() {
@@ -132,6 +137,7 @@ bool Monkey::PressElement(const Node& element, double seconds) {
     if (!pixel) return false;
     Press(*pixel, seconds, element.Get<Slider>() ? 60.0f * _random.InsideUnitCircle() : Vec2(0));
     ++_presses[element.name];
+    if (element.Get<Button>()) _lastButtonPress = Time::RealNow();
     return true;
 }
 

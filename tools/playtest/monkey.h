@@ -17,8 +17,8 @@ public:
     Monkey(const Monkey&) = delete;
     ~Monkey() { _session.player = std::move(_formerPlayer); }
 
-    // For that much simulated time. False if the game gives up.
-    bool Play(double seconds);
+    // For that much simulated time. Throws if the game gives up, or leaves no button to press.
+    void Play(double seconds);
     // How often a press has reached each element, by its name.
     const std::map<std::string, int>& Presses() const { return _presses; }
 
@@ -60,6 +60,7 @@ private:
 
     double _spellEnd = 0;  // in real time, like the other times
     double _nextErrand = 0;
+    double _lastButtonPress = 0;
     float _actionChance = 0;  // in a frame
     float _longFrameChance = 0;
     bool _botPlays = false;
