@@ -49,7 +49,7 @@ void Bot::Play(SceneInitializer& level) {
     }
     if (level.gridController->IsWon()) {
         _finger.Lift();
-        if (!TapAnyNamed({"Close", "Continue", "No thanks"})) Pause(0.2f, 0.4f);
+        if (!TapAnyNamed({"Close", "Continue", "No thanks", "Restart"})) Pause(0.2f, 0.4f);
     } else if (!FollowTutorial(level) && !Unload(level) && !Shop(level)) {
         Drive(level);
     }
