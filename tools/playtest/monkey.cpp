@@ -58,7 +58,7 @@ void Monkey::Act() {
 }
 
 void Monkey::BeginSpell() {
-    _seeksTools = Chance(0.2f);
+    _seeksTools = Chance(_presses.contains("Login") ? 0.1f : 0.5f);
     _botPlays = !_seeksTools && Chance(0.6f);
     _spellEnd = Time::RealNow() + _random.Range(2.0f, _botPlays ? 60.0f : 20.0f);
     _leavesLevel = Chance(_botPlays ? 0.1f : 0.3f);
@@ -116,7 +116,9 @@ void Monkey::WorkTowardsDeveloperTools() {
         if (PressElement(access.passwordInputField->node, kTap)) Retype(AccessPanel::PASSWORD);
     } else if (PressElement(access.loginButton->node, kTap)) {
         _seeksTools = false;
-        _actionChance = 0.5f;
+        _actionChance = 0.7f;
+        _leavesLevel = Chance(0.7f);
+        _spellEnd = Time::RealNow() + 15;
     }
 }
 
