@@ -58,9 +58,9 @@ void Monkey::Act() {
 }
 
 void Monkey::BeginSpell() {
-    _seeksTools = Chance(_presses.contains("Login") ? 0.1f : 0.5f);
+    _seeksTools = Chance(_presses.contains("Level number") ? 0.1f : 0.5f);
     _botPlays = !_seeksTools && Chance(0.6f);
-    _spellEnd = Time::RealNow() + _random.Range(2.0f, _botPlays ? 60.0f : 20.0f);
+    _spellEnd = Time::RealNow() + _random.Range(_seeksTools ? 12.0f : 2.0f, _botPlays ? 60.0f : 20.0f);
     _leavesLevel = Chance(_botPlays ? 0.1f : 0.3f);
     _actionChance = _seeksTools ? 0.003f : OneOf(std::array{0.02f, 0.1f, 0.7f});
     _longFrameChance = OneOf(std::array{0.0f, 0.0005f, 0.005f});
