@@ -192,6 +192,19 @@ TEST_F(SceneTest, ThePoolResetsThePoseBeforeEnablingAndNeverDespawnsAReusedInsta
     EXPECT_FALSE(stranger);
 }
 
+TEST_F(SceneTest, ThePoolDoesNotKeepAnInstanceThatIsDestroyedWithItsCarrier) {
+    struct Cargo : Component {
+        void OnDisable() override { Pool::Despawn(node); }
+    };
+    const Template<Cargo> cargo("Cargo", [](Node& node) { node.Add<Cargo>(); });
+    Node& carrier = CreateNode("Carrier");
+    const Ref<Cargo> carried = Pool::Spawn(cargo, {.parent = &carrier});
+    carrier.Destroy();
+    Step();
+    EXPECT_FALSE(carried);
+    EXPECT_TRUE(Pool::Spawn(cargo).node.IsActive());
+}
+
 TEST_F(SceneTest, SmoothingEvensOutFixedStepsAtAnyFrameRate) {
     struct Mover : Component {
         void FixedUpdate() override { node.SetPosition(node.Position() + kRight * Time::kFixedStep); }

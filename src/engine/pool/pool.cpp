@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/run_state.h"
+#include "engine/scene/lifecycle.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -82,7 +83,8 @@ void Pool::Despawn(Node& node, float delay) {
     if (instance && std::exchange(instance->resting, true)) return;
     node.SetActive(false);
     tween::Kill(node);
-    if (instance) {
+    // One that is being destroyed can never be enabled again, so it must not reach the shelf.
+    if (instance && Lifecycle::IsLiving(node)) {
         node.SetParent(nullptr);
         RunState<Shelves>().resting[instance->recipe].emplace_back(instance);
     } else {
