@@ -72,6 +72,16 @@ TEST_F(UiTest, AReleaseGoesToWhoTookThePressAndLosingFocusIsARelease) {
     EXPECT_EQ(machine.memoryFiles.flushCount, 1);
 }
 
+TEST_F(UiTest, AReleaseByLosingFocusIsSeenInTheNextFrame) {
+    Input::Press(0, {10, 10});
+    Step();
+    GetEngine().SetFocus(false);
+    Step();
+    EXPECT_TRUE(Input::PointerWentUp());
+    Step();
+    EXPECT_FALSE(Input::PointerWentUp());
+}
+
 TEST_F(UiTest, LaidOutControlsTakeDragsAndTyping) {
     Node& column = AddRect(canvas, "Column", Centered({400, 300}));
     column.Add<LayoutGroup>().spacing = 20;

@@ -141,10 +141,13 @@ void detail::DeliverInput() {
 }
 
 void detail::ReleaseAllPointers() {
+    const bool hadPrimary = State().primary.has_value();
     DeliverQueue();
     for (const Router::Pointer& pointer : std::vector(State().held)) {
         Guarded("pointer event", [&] { State().Release(pointer.id, pointer.position, false); });
     }
+    // This happens between frames, and whoever polls must still see the release in the next one.
+    if (hadPrimary) State().queue.emplace_back([] { State().wentUp = true; });
 }
 
 }  // namespace engine
