@@ -61,9 +61,6 @@ struct Scheduler {
     std::vector<std::unique_ptr<detail::Fiber>> fibers;
 };
 
-// Durations are floats, so 0.1f is a little more than six frames of 1/60 s.
-constexpr double kTolerance = 1e-5;
-
 }  // namespace
 
 std::coroutine_handle<> Routine::await_suspend(Handle caller) const {
@@ -82,7 +79,7 @@ void Wait::await_suspend(Routine::Handle routine) const {
 
 bool Wait::IsOver() const {
     if (_condition) return _condition();
-    return Time::Now() + kTolerance >= _gameTime && Time::RealNow() + kTolerance >= _realTime;
+    return Time::Now() + Time::kTolerance >= _gameTime && Time::RealNow() + Time::kTolerance >= _realTime;
 }
 
 Wait NextFrame() {

@@ -10,6 +10,9 @@ namespace Time {
 
 inline constexpr float kFixedStep = 0.02f;
 inline constexpr float kLongestFrame = 1.0f / 3;
+// Waits and tweens count a moment this near as reached: durations are floats, so 0.1f is a little more than
+// six frames of 1/60 s.
+inline constexpr double kTolerance = 1e-5;
 
 double Now();
 float Delta();

@@ -6,16 +6,15 @@
 
 #include "engine/core/guarded.h"
 #include "engine/core/run_state.h"
+#include "engine/time/time.h"
 #include "engine/tween/tween_state.h"
 
 namespace engine {
 
 using detail::TweenState;
+using Time::kTolerance;
 
 namespace {
-
-// Durations are floats, so 0.1f is a little more than six frames of 1/60 s.
-constexpr double kTolerance = 1e-5;
 
 // In creation order. A tween that has moved into a sequence leaves a gap until the end of the frame.
 struct Playing {
