@@ -11,6 +11,7 @@
 // docs/performance.md has the targets. Where a benchmark plays a level, its figures are in the counters.
 namespace bench {
 
+void Pace(benchmark::State& state, const content::Level& level);
 void Frames(benchmark::State& state, const content::Level& level);
 void LargeMap(benchmark::State& state);
 void StartUp(benchmark::State& state);

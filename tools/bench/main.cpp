@@ -19,6 +19,7 @@ void AddForEachLevel(const std::string& name, void (*function)(benchmark::State&
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+    AddForEachLevel("Pace", Pace);
     AddForEachLevel("Frames", Frames);
     Add("LargeMap", LargeMap)->Iterations(1);
     Add("ReadTiles", ReadTiles)->UseRealTime();

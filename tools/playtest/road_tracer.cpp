@@ -1,5 +1,6 @@
 #include "playtest/road_tracer.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "gameplay/map/grid_controller.h"
@@ -17,8 +18,8 @@ Json PlaceOf(const GridObject* cell) {
 
 }  // namespace
 
-RoadTracer::RoadTracer(GridController& grid, int level, std::ostream& out)
-    : _grid(grid), _level(level), _out(out) {
+RoadTracer::RoadTracer(GridController& grid, int level, const double& seconds, std::ostream& out)
+    : _grid(grid), _level(level), _seconds(seconds), _out(out) {
     for (Resource* resource : grid.node.GetAllInChildren<Resource>()) _standing.emplace_back(resource);
     grid.OnRoadUpdated.Add(this, [this] { Write(TakeFreedCell()); });
     Write(nullptr);
@@ -35,7 +36,12 @@ const GridObject* RoadTracer::TakeFreedCell() {
 void RoadTracer::Write(const GridObject* freed) const {
     Json loop = Json::array();
     for (const GridObject* cell : _grid->Loop()) loop.push_back(PlaceOf(cell));
-    _out << Json{{"event", "road"}, {"level", _level}, {"freed", PlaceOf(freed)}, {"loop", loop}} << '\n';
+    _out << Json{{"event", "road"},
+                 {"level", _level},
+                 {"seconds", std::round(_seconds * 100) / 100},
+                 {"freed", PlaceOf(freed)},
+                 {"loop", loop}}
+         << '\n';
 }
 
 }  // namespace playtest

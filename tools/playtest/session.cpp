@@ -67,7 +67,7 @@ void Session::Observe() {
         _hasLoaded = true;
         _isWinCounted = false;
         _winsAtLastLoad = _wins;
-        if (trace) _tracer.emplace(*_grid, LevelNumber(), *trace);
+        if (trace) _tracer.emplace(*_grid, LevelNumber(), _gameSeconds, *trace);
     }
     if (_grid->IsWon() && !std::exchange(_isWinCounted, true)) ++_wins;
 }
