@@ -62,6 +62,21 @@ TEST_F(ObjectsTest, EachCarriageHitsOnceAPassAndTheCellOpensBehindTheTrain) {
     EXPECT_EQ(Stack().Count(), 12);
 }
 
+TEST_F(ObjectsTest, UnevenToughnessSpansItsRangeAndIsTheSameInEveryRun) {
+    const auto toughness = [] {
+        std::vector<int> hits;
+        for (const Resource* resource : Grid().node.GetAllInChildren<Resource>())
+            hits.push_back(resource->_hitNumberToDestroyCell);
+        return hits;
+    };
+    Play(Lasting({{"hitsPerStage", 2}, {"extraHitsPerStage", 2}}));
+    const std::vector<int> first = toughness();
+    EXPECT_THAT(std::set(first.begin(), first.end()), testing::ElementsAre(2, 3, 4));
+    ++machine.seed;
+    Relaunch();
+    EXPECT_EQ(toughness(), first);
+}
+
 TEST_F(ObjectsTest, BuyingACarriageMakesAUsedUpResourceWaitForTheNewTail) {
     Play(WithOne('o'));
     const Ref<Resource> pile = ResourceAt({11, 7});
@@ -215,13 +230,14 @@ TEST_F(ObjectsTest, ASiteThatFindsNoRoadPieceTriesAgainAtTheNextUpdate) {
 }
 
 TEST_F(ObjectsTest, TheWorkbenchHandsBackAtTheNextStopAndMovesWithTheRoad) {
-    const Json level = Lasting({{"workbench", {{"partsPerCraft", 3}, {"craftTime", 1}}}});
+    const Json level = Lasting({{"workbench", {{"partsPerCraft", 3}, {"craftTime", 1}, {"stock", 4}}}});
     Play(level);
     Workbench& bench = *Scenes::Find<Workbench>();
+    EXPECT_EQ(bench._resourceNumberText->text, "4");
     LoadCargo(7);
     DriveUntil([&] { return bench.IsInZone(); });
     RunFor(3);
-    EXPECT_EQ(Stack().Count(), 0);
+    EXPECT_EQ(Stack().Count(), 4);
     EXPECT_EQ(bench.ResourceNumber(), 1);
     EXPECT_EQ(bench._resourceNumberText->text, "2");
 

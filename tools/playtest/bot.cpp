@@ -80,6 +80,8 @@ bool Bot::Unload(const SceneInitializer& level) {
     if (!_finger.IsDown() || Time::RealNow() < _nextStop || !IsAtUsefulZone(level)) return false;
     _finger.Lift();
     Pause(0.3f, 0.9f);
+    // The workbench takes a part a frame, and hands its own over only after the last.
+    if (IsAtWorkbench()) _idleUntil += level.trainStatsController->_itemStack->Count() * Time::Delta();
     _nextStop = _idleUntil + kLeastTimeBetweenStops;
     _refuelBelow = _random.Range(60, 90);
     return true;
@@ -129,12 +131,17 @@ bool Bot::IsAtUsefulZone(const SceneInitializer& level) {
     if (const DropZoneBuilding* site = SiteUnderHead(*level.gridController)) {
         if (stack.Count() >= std::min(site->MissingParts(), kWorthwhileLoad)) return true;
     }
-    if (stack.Count() < kWorthwhileLoad) return false;
-    if (level._dropZone->IsInZone() && (level._heater->FuelAmount() < _refuelBelow || stack.IsFull()))
+    const bool needsFuel = level._heater->FuelAmount() < _refuelBelow;
+    if (level._dropZone->IsInZone() && stack.Count() >= kWorthwhileLoad && (needsFuel || stack.IsFull()))
         return true;
-    // The workbench takes everything, so it gets only what the heater can spare.
-    return _workbench && _workbench->IsInZone() && stack.IsFull() &&
-           level._heater->FuelAmount() >= _refuelBelow;
+    if (!IsAtWorkbench()) return false;
+    // It swaps loads: worth it for a larger one, or to leave what the heater can spare.
+    const int waiting = _workbench->_craftedResources;
+    return waiting >= stack.Count() + kWorthwhileLoad || (waiting == 0 && stack.IsFull() && !needsFuel);
+}
+
+bool Bot::IsAtWorkbench() const {
+    return _workbench && _workbench->IsInZone();
 }
 
 void Bot::ChooseGoal() {

@@ -35,6 +35,7 @@ private:
     void Drive(const SceneInitializer& level);
 
     bool IsAtUsefulZone(const SceneInitializer& level);
+    bool IsAtWorkbench() const;
     void ChooseGoal();
     void Pause(float least, float most);
 

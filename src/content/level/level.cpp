@@ -20,4 +20,9 @@ engine::Vec3 Level::PositionOf(Place place) const {
     return engine::GridLayout{isHex}.CellToWorld(place);
 }
 
+engine::RandomSource ChanceAt(Level::Place place) {
+    return engine::RandomSource(static_cast<std::uint64_t>(place.x + 1000) * 7919 +
+                                static_cast<std::uint64_t>(place.y + 1000) * 104729);
+}
+
 }  // namespace content

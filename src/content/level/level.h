@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "gameplay/objects/resource_type.h"
 
 namespace content {
@@ -56,8 +57,9 @@ struct Level {
     };
 
     struct Workbench {
-        int partsPerCraft = 2;
+        int partsPerCraft = 1;
         float craftTime = 3;
+        int stock = 0;  // crafted parts that wait at the start
     };
 
     std::string name;
@@ -66,6 +68,7 @@ struct Level {
     int fuel = 40;
     float burnTime = 0.5f;
     int hitsPerStage = 2;
+    int extraHitsPerStage = 0;  // each resource takes up to this many more
     int partsPerHit = 2;
     std::size_t look = 0;  // in kLooks
     bool hasWater = false;
@@ -80,5 +83,8 @@ struct Level {
     // The middle of that cell's ground.
     engine::Vec3 PositionOf(Place place) const;
 };
+
+// The same for a place in every run, and nothing to do with the game's own randomness.
+engine::RandomSource ChanceAt(Level::Place place);
 
 }  // namespace content

@@ -134,6 +134,7 @@ Level::Workbench ReadWorkbench(const Json& entry) {
     Level::Workbench workbench;
     ReadNumber(entry, "partsPerCraft", 1, 100, workbench.partsPerCraft);
     ReadNumber(entry, "craftTime", 0.1f, 60.0f, workbench.craftTime);
+    ReadNumber(entry, "stock", 0, 100, workbench.stock);
     return workbench;
 }
 
@@ -141,6 +142,7 @@ void ReadOptions(const Json& file, Level& level) {
     ReadNumber(file, "fuel", 0, 100, level.fuel);
     ReadNumber(file, "burnTime", 0.05f, 10.0f, level.burnTime);
     ReadNumber(file, "hitsPerStage", 1, 1000, level.hitsPerStage);
+    ReadNumber(file, "extraHitsPerStage", 0, 1000, level.extraHitsPerStage);
     ReadNumber(file, "partsPerHit", 0, 10, level.partsPerHit);
     ReadFlag(file, "water", level.hasWater);
     if (const Json* look = Find(file, "look")) level.look = AsChoice(*look, "look", kLooks);

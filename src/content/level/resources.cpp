@@ -80,7 +80,8 @@ void Place(Resource& resource, GridObject& cell, const Wiring& wiring) {
     const float reach = wiring.level.isHex ? kHexReach : kRectReach;
     resource.resourcesCollider->node.SetLocalScale(reach / resource.node.LocalScale().x);
     resource.checkRadius = reach + 1;
-    resource._hitNumberToDestroyCell = wiring.level.hitsPerStage;
+    resource._hitNumberToDestroyCell =
+        wiring.level.hitsPerStage + ChanceAt(PlaceOf(cell)).Range(0, wiring.level.extraHitsPerStage + 1);
     resource._spawnResourcePartNumber = wiring.level.partsPerHit;
     resource._coin = wiring.coin;
     resource._rebuildRoadEvent = wiring.rebuildRoad;

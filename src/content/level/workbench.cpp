@@ -66,10 +66,12 @@ void AddWorkbench(Node& root, const Wiring& wiring) {
     bench._itemStack = wiring.stack;
     bench._resourceNumberToCraft = wiring.level.workbench->partsPerCraft;
     bench._timeToCraft = wiring.level.workbench->craftTime;
+    bench._craftedResources = wiring.level.workbench->stock;
     Node& sign = effects::AddSign(node, {0, 1.7f, 0});
     bench._fillImage = AddBar(sign, "Progress", Centered({150, 34}), palette::kViolet);
     bench._backgroundImage = bench._fillImage->node.Parent();
-    bench._resourceNumberText = AddLabel(sign, "Crafted", Centered({160, 80}, {0, 56}), "", 66);
+    bench._resourceNumberText =
+        AddLabel(sign, "Crafted", Centered({160, 80}, {0, 56}), std::to_string(bench._craftedResources), 66);
     bench._zeroInputEvent = std::make_shared<VoidEventChannelSO>();
     bench._updateRoadEvent = std::make_shared<VoidEventChannelSO>();
 

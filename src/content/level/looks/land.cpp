@@ -76,12 +76,6 @@ MeshPtr Floe() {
     });
 }
 
-// The same for a place in every run, and nothing to do with the game's own randomness.
-RandomSource ChanceAt(Level::Place place) {
-    return RandomSource(static_cast<std::uint64_t>(place.x + 1000) * 7919 +
-                        static_cast<std::uint64_t>(place.y + 1000) * 104729);
-}
-
 void AddProp(Node& parent, Vec3 position, const MeshPtr& mesh, float size, RandomSource& chance) {
     Node& prop =
         parent.AddChild("Prop", position + Vec3(chance.Range(-0.25f, 0.25f), 0, chance.Range(-0.25f, 0.25f)));
