@@ -79,7 +79,7 @@ TEST_F(EconomyTest, DeliveriesCountUpToALevelAndTheSurplusIsDropped) {
 TEST_F(EconomyTest, TheTutorialLeadsThroughItsThreeStagesOnce) {
     using Stage = StartTutorialController::Stage;
     machine.memoryFiles.contents.clear();
-    Play(Lasting());
+    Play(ShippedLevels().front());
     const StartTutorialController& tutorial = *Level()._startTutorialController;
     const TrainMovementController& drive = *Level()._trainMovementController;
     EXPECT_TRUE(OnDisk().Progress.TutorialCompleted);
@@ -88,7 +88,17 @@ TEST_F(EconomyTest, TheTutorialLeadsThroughItsThreeStagesOnce) {
     DriveUntil([&] { return tutorial._holdBarMask->padding.right < 600; });
     RunFor(4);
     EXPECT_EQ(tutorial._holdBarMask->padding.right, 945);
+    DriveUntil([] { return !Level()._dropZone->IsInZone(); });
+    DriveUntil([] { return Level()._dropZone->IsInZone(); });
+    RunFor(7);
+    EXPECT_THAT(ActiveButtons(), ElementsAre()) << "a coin has opened the shop";
+
+    // From the fuel post, where it starts, an unbroken hold ends in the ring that the hint names.
+    const int fuel = Level()._heater->FuelAmount();
     DriveUntil([&] { return tutorial.TutorialStage() == Stage::BuyCarriage; });
+    EXPECT_TRUE(Level()._dropZone->IsInZone());
+    RunFor(1);
+    EXPECT_GT(Level()._heater->FuelAmount(), fuel);
     EXPECT_THAT(ActiveButtons(), ElementsAre(Upgrade::Add));
     Hold();
     Step();

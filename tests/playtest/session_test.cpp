@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SeededSessionTest, testing::Range<std::uint64_t>
                          testing::PrintToStringParamName());
 
 TEST_P(SeededSessionTest, TheBotWinsTheShippedLevelsAndBuildsOnItsWay) {
-    const std::vector<content::Level> levels = content::ReadLevels(ASSETS_DIR "/levels");
+    const std::vector<content::Level> levels = ShippedLevels();
     machine.seed = GetParam();
     Launch(content::MakeGame(levels));
     Session session(GetEngine(), GetParam());
@@ -55,6 +55,24 @@ TEST_P(SeededSessionTest, TheBotWinsTheShippedLevelsAndBuildsOnItsWay) {
     }
 }
 
+TEST_P(SeededSessionTest, TheBotWinsTheShippedLevelsThroughQuitsAtRandomMoments) {
+    constexpr int kQuitsInALevel = 2;
+    const std::vector<content::Level> levels = ShippedLevels();
+    RandomSource random(GetParam());
+    // False if the time ran out first.
+    const auto playPast = [&](int number, double seconds) {
+        machine.seed = random.Next();
+        Launch(content::MakeGame(levels));
+        Session session(GetEngine(), machine.seed);
+        return session.PlayUntil([&] { return playtest::LevelNumber() > number; }, seconds);
+    };
+    for (int number = 1; number <= std::ssize(levels); ++number) {
+        for (int i = 0; i < kQuitsInALevel; ++i) playPast(number, random.Range(0.0f, 70.0f));
+        ASSERT_TRUE(playPast(number, 600)) << number;
+    }
+    EXPECT_EQ(CountLogged("don't fit"), 0);
+}
+
 TEST_F(SessionTest, TheSameSeedGivesTheSameGameAndTheTraceNamesEachResourceOnceAndTheKitsEvents) {
     const std::string trace = TraceOfAWin(5);
     EXPECT_EQ(TraceOfAWin(5), trace);
@@ -62,12 +80,17 @@ TEST_F(SessionTest, TheSameSeedGivesTheSameGameAndTheTraceNamesEachResourceOnceA
 
     std::istringstream lines(trace.substr(0, trace.rfind('\n')));
     std::vector<Json> freed;
+    double lastRebuild = 0;
     std::vector<std::string> kitEvents;
     for (std::string line; std::getline(lines, line);) {
         const Json event = Json::parse(line);
-        if (event["event"] == "road") freed.push_back(event["freed"]);
+        if (event["event"] == "road") {
+            freed.push_back(event["freed"]);
+            lastRebuild = event.at("seconds");
+        }
         if (event["event"] == "kit" && event["payload"].size() == 19) kitEvents.push_back(event["name"]);
     }
+    EXPECT_NEAR(lastRebuild, std::stod(trace.substr(trace.rfind('\n'))), 0.05) << "the time of the win";
     ASSERT_GE(kitEvents.size(), 3u);
     EXPECT_THAT(std::vector(kitEvents.begin(), kitEvents.begin() + 3),
                 testing::ElementsAre("app_start", "game_start", "level_start"));

@@ -34,12 +34,20 @@ LevelTest::Json LevelTest::Lasting(const Json& keys, const std::string& name) {
     return level;
 }
 
+std::vector<content::Level> LevelTest::ShippedLevels() {
+    return content::ReadLevels(ASSETS_DIR "/levels");
+}
+
 void LevelTest::SetSymbol(Json& level, Place place, char symbol) {
     level["map"][level["map"].size() - 1 - place[1]].get_ref<std::string&>().at(place[0]) = symbol;
 }
 
 void LevelTest::Play(const Json& level) {
-    _levels = {content::ParseLevel("test", level.dump())};
+    Play(content::ParseLevel("test", level.dump()));
+}
+
+void LevelTest::Play(const content::Level& level) {
+    _levels = {level};
     Relaunch();
 }
 

@@ -30,9 +30,11 @@ protected:
     static Json Sample(const std::string& name = "hex-plain");
     // A sample whose resources outlast any test, with these keys added.
     static Json Lasting(const Json& keys = Json::object(), const std::string& name = "hex-plain");
+    static std::vector<content::Level> ShippedLevels();
     static void SetSymbol(Json& level, Place place, char symbol);
 
     void Play(const Json& level);
+    void Play(const content::Level& level);
     // Quits and starts again on the same files.
     void Relaunch();
     void SaveChain(const std::vector<int>& levels);

@@ -56,14 +56,16 @@ Node& AddPressHint(Node& screen, const std::string& heading, std::string detail,
 
 void SetUpTutorial(Node& screen, const Wiring& wiring) {
     StartTutorialController& tutorial = wiring.tutorial;
-    tutorial._fillSpeed = 20;
+    // One lap of the first level's loop, so that the bar is full and the train stops in the orange ring.
+    constexpr float kHoldTime = 6.3f;
+    tutorial._fillSpeed = 100 / kHoldTime;
     tutorial._upgradeAddEvent = wiring.addCarriage;
     tutorial._upgradeMergeEvent = wiring.mergeCarriages;
     tutorial._tutorials = {
         AddHoldHint(screen, tutorial),
         AddPressHint(screen, "BUY A CARRIAGE", "Every carriage brings another blade",
                      *wiring.shop.ButtonOf(Upgrade::Add).button),
-        AddPressHint(screen, "MERGE CARRIAGES", "Two of a kind become one of the next level",
+        AddPressHint(screen, "MERGE CARRIAGES", "Two become one, with only one blade",
                      *wiring.shop.ButtonOf(Upgrade::Merge).button),
     };
 }
