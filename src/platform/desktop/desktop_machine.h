@@ -20,6 +20,7 @@ public:
     const engine::DisplayInfo& Display() const override { return display; }
     std::optional<std::string> EnvironmentVariable(const std::string& name) const override;
     double UnixTime() const override;
+    double SecondsRunning() const override;
     std::uint64_t RandomSeed() const override;
     void WriteLog(engine::LogType type, const std::string& line) override;
     void Vibrate(engine::HapticPattern pattern) override;
