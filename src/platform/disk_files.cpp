@@ -47,7 +47,9 @@ bool WriteAll(const std::string& path, std::string_view bytes) {
 
 bool DiskFiles::Exists(const std::string& path) {
     struct stat status {};
-    return lstat(path.c_str(), &status) == 0;
+    if (lstat(path.c_str(), &status) == 0) return true;
+    if (errno != ENOENT) Fail("look for", path);
+    return false;
 }
 
 std::optional<std::string> DiskFiles::Read(const std::string& path) {
