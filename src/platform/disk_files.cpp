@@ -1,6 +1,7 @@
 #include "platform/disk_files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,6 +90,16 @@ void DiskFiles::Flush() {
         const OpenFile file(path, O_RDONLY);
         if (file && fsync(*file) != 0 && errno != EINVAL) Fail("flush", path);
     }
+}
+
+FolderLock::FolderLock(const std::string& folder) : _descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    close(_descriptor);
+    throw std::runtime_error("Another copy of the game is using the data folder " + folder);
+}
+
+FolderLock::~FolderLock() {
+    if (_descriptor >= 0) close(_descriptor);
 }
 
 }  // namespace platform

@@ -99,11 +99,11 @@ Json LetMonkeyPlay(platform::HeadlessMachine& machine, engine::Application game,
 
 bool Run(const Options& options) {
     const std::vector<content::Level> levels = content::ReadLevels(options.levelsFolder);
+    const playtest::DataFolder folder(options.dataFolder);
     std::ofstream trace;
     if (!options.traceFile.empty()) trace.open(options.traceFile);
     if (!trace) throw std::runtime_error("can't write " + options.traceFile);
 
-    const playtest::DataFolder folder(options.dataFolder);
     platform::DiskFiles files;
     platform::CurlHttp http;
     platform::HeadlessMachine machine;
