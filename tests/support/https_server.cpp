@@ -72,7 +72,7 @@ public:
 
     void Handle(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
-        requests.push_back({request.target, request.get_header_value("Authorization")});
+        requests.push_back({request.target, request.get_header_value("Authorization"), request.remote_port});
         Answer answer{.status = 404};
         for (const auto& [prefix, candidate] : answers) {
             if (request.path.starts_with(prefix)) answer = candidate;

@@ -11,6 +11,7 @@ public:
     struct Request {
         std::string target;  // path and query, as sent
         std::string authorization;
+        int clientPort;  // tells the connections apart
     };
 
     struct Answer {

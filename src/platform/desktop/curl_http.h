@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/machine/http.h"
@@ -19,6 +20,7 @@ public:
 
 private:
     std::string _certificatesFile;
+    std::shared_ptr<void> _multi;  // keeps the connections and the parsed certificates between requests
 };
 
 }  // namespace platform
