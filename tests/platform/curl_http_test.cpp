@@ -54,10 +54,15 @@ TEST_F(CurlHttpTest, ASilentServerNeitherBlocksAPollNorOutlastsTheTimeOut) {
 }
 
 TEST_F(CurlHttpTest, RefusesAnOversizedAnswer) {
-    server.Serve("/", {.body = std::string(CurlHttp::kLargestBody + 1, ' ')});
-    const HttpResponse response = Get(server.Address());
-    EXPECT_THAT(response.error, HasSubstr("too large"));
-    EXPECT_THAT(response.body, IsEmpty());
+    std::string trailed = "2\r\n{}\r\n0\r\n";
+    while (trailed.size() < 2 * CurlHttp::kLargestAnswer) trailed += "A: " + std::string(1000, 'a') + "\r\n";
+    server.Serve("/body", {.body = std::string(CurlHttp::kLargestAnswer + 1, ' ')});
+    server.Serve("/trailers", {.body = trailed + "\r\n", .chunked = true});
+    for (const char* path : {"/body", "/trailers"}) {
+        const HttpResponse response = Get(server.Address() + path);
+        EXPECT_THAT(response.error, HasSubstr("too large")) << path;
+        EXPECT_THAT(response.body, IsEmpty()) << path;
+    }
 }
 
 TEST_F(CurlHttpTest, SendsNothingToAServerThatItCannotVerify) {

@@ -81,6 +81,7 @@ public:
                           [this] { return stopped; });
         response.status = answer.status;
         if (!answer.location.empty()) response.set_header("Location", answer.location);
+        if (answer.chunked) response.set_header("Transfer-Encoding", "chunked");
         response.set_content(answer.body, "application/json");
     }
 };

@@ -33,7 +33,9 @@ public:
         curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);  // a time-out doesn't wait for a stuck name look-up
         curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &CurlCall::Receive);
-        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, &_response.body);
+        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(_easy, CURLOPT_HEADERFUNCTION, &CurlCall::Count);
+        curl_easy_setopt(_easy, CURLOPT_HEADERDATA, this);
         if (!certificatesFile.empty()) {
             curl_easy_setopt(_easy, CURLOPT_CAINFO, certificatesFile.c_str());
             curl_easy_setopt(_easy, CURLOPT_CAPATH, nullptr);
@@ -71,11 +73,17 @@ public:
     }
 
 private:
-    static std::size_t Receive(const char* data, std::size_t /*one*/, std::size_t count, void* target) {
-        auto& body = *static_cast<std::string*>(target);
-        if (body.size() + count > CurlHttp::kLargestBody) return 0;
-        body.append(data, count);
-        return count;
+    // The library keeps every header and trailer, so they count towards the limit.
+    static std::size_t Count(const char* /*data*/, std::size_t /*one*/, std::size_t count, void* call) {
+        std::size_t& received = static_cast<CurlCall*>(call)->_received;
+        received += count;
+        return received > CurlHttp::kLargestAnswer ? 0 : count;
+    }
+
+    static std::size_t Receive(const char* data, std::size_t one, std::size_t count, void* call) {
+        const std::size_t taken = Count(data, one, count, call);
+        static_cast<CurlCall*>(call)->_response.body.append(data, taken);
+        return taken;
     }
 
     static std::string Describe(CURLcode result) {
@@ -100,6 +108,7 @@ private:
     CURL* _easy = curl_easy_init();
     curl_slist* _headers = nullptr;
     HttpResponse _response;
+    std::size_t _received = 0;
     bool _ended = false;
 };
 
