@@ -36,10 +36,9 @@ public:
         curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(_easy, CURLOPT_HEADERFUNCTION, &CurlCall::Count);
         curl_easy_setopt(_easy, CURLOPT_HEADERDATA, this);
-        if (!certificatesFile.empty()) {
-            curl_easy_setopt(_easy, CURLOPT_CAINFO, certificatesFile.c_str());
-            curl_easy_setopt(_easy, CURLOPT_CAPATH, nullptr);
-        }
+        if (!certificatesFile.empty()) curl_easy_setopt(_easy, CURLOPT_CAINFO, certificatesFile.c_str());
+        // Parsed certificates are kept only if they come from one file; the system has them all in one.
+        curl_easy_setopt(_easy, CURLOPT_CAPATH, nullptr);
         curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
         if (!_ended) curl_multi_add_handle(_multi.get(), _easy);
     }
