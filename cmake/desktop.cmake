@@ -4,7 +4,7 @@ pkg_check_modules(desktop_libraries REQUIRED IMPORTED_TARGET sdl2 glesv2 freetyp
 sources_in(desktop_sources src/platform/desktop)
 add_library(desktop STATIC ${desktop_sources})
 target_precompile_headers(desktop PRIVATE cmake/pch.h)
-target_link_libraries(desktop PUBLIC engine headless PRIVATE PkgConfig::desktop_libraries)
+target_link_libraries(desktop PUBLIC disk PRIVATE PkgConfig::desktop_libraries)
 
 # The programs find their assets beside themselves.
 find_file(EMBERLINE_FONT Quicksand-Bold.ttf REQUIRED
@@ -13,7 +13,7 @@ add_custom_target(assets
     COMMAND ${CMAKE_COMMAND} -E rm -rf assets
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/assets assets
     COMMAND ${CMAKE_COMMAND} -E copy ${EMBERLINE_FONT} assets/font.ttf)
-add_dependencies(headless assets)
+add_dependencies(disk assets)
 
 add_executable(emberline src/main.cpp)
 target_link_libraries(emberline PRIVATE game desktop)

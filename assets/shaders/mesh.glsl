@@ -117,7 +117,7 @@ float blotches(vec2 at, vec2 drift) {
 void main() {
     vec4 surface = color;
 #if defined(PUFF)
-    surface.a *= smoothstep(0.25, 0.0, dot(pattern.xy, pattern.xy));
+    surface.a *= 1.0 - smoothstep(0.0, 0.25, dot(pattern.xy, pattern.xy));
 #elif defined(BLEND)
     float melted = clamp((pattern.z - 36.0 * blotches(pattern.xy * 0.45, vec2(0.3))) * 0.4 + 0.5, 0.0, 1.0);
     surface.rgb = mix(surface.rgb, secondColor, melted);

@@ -1,6 +1,7 @@
 #include "platform/disk_files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,7 +48,9 @@ bool WriteAll(const std::string& path, std::string_view bytes) {
 
 bool DiskFiles::Exists(const std::string& path) {
     struct stat status {};
-    return lstat(path.c_str(), &status) == 0;
+    if (lstat(path.c_str(), &status) == 0) return true;
+    if (errno != ENOENT) Fail("look for", path);
+    return false;
 }
 
 std::optional<std::string> DiskFiles::Read(const std::string& path) {
@@ -87,6 +90,16 @@ void DiskFiles::Flush() {
         const OpenFile file(path, O_RDONLY);
         if (file && fsync(*file) != 0 && errno != EINVAL) Fail("flush", path);
     }
+}
+
+FolderLock::FolderLock(const std::string& folder) : _descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    close(_descriptor);
+    throw std::runtime_error("Another copy of the game is using the data folder " + folder);
+}
+
+FolderLock::~FolderLock() {
+    if (_descriptor >= 0) close(_descriptor);
 }
 
 }  // namespace platform

@@ -18,4 +18,16 @@ private:
     std::set<std::string> _unflushed;
 };
 
+// Keeps other runs out of a data folder while this object, or at the longest its process, lasts. Throws if
+// another run is in it. A folder that can't be locked at all is used without a lock.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder);
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int _descriptor;
+};
+
 }  // namespace platform

@@ -1,6 +1,9 @@
+#include <filesystem>
 #include <limits>
 
 #include "frame/data/data_controllers.h"
+#include "platform/disk_files.h"
+#include "playtest/data_folder.h"
 #include "support/game_test.h"
 #include "ui/menu_ui.h"
 
@@ -69,6 +72,7 @@ protected:
 
     platform::MemoryFiles& files = machine.memoryFiles;
     RecordingFiles recorder;
+    platform::DiskFiles disk;
 };
 
 TEST_F(SavingTest, PlaySurvivesARestart) {
@@ -127,14 +131,22 @@ TEST_F(SavingTest, ADamagedFileIsSetAsideAndTheOthersAreKept) {
     EXPECT_FALSE(Progress().LevelGeneratedFirstTime()) << "the map has to be classified again";
 }
 
-TEST_F(SavingTest, ADamagedFileThatCannotBeMovedYetIsNotOverwrittenLater) {
-    files.contents[kSaveFile] = "garbage";
-    files.full = true;
+TEST_F(SavingTest, AFileThatCannotBeReadOrMovedYetIsNotOverwrittenLater) {
+    const playtest::DataFolder real;
+    const std::string intact = Encode(SaveData{.Resources = {777}});
+    disk.Write(real.Path() + "/Save.dat", intact);
+    Quit();
+    machine.files = &disk;
+    machine.dataFolder = real.Path() + "/link";
+    // A link to itself shuts even root out.
+    std::filesystem::create_symlink("link", machine.dataFolder);
     Boot();
-    files.full = false;
+    std::filesystem::remove(machine.dataFolder);
+    std::filesystem::create_symlink(".", machine.dataFolder);
     Resources().AddCoins(1);
-    EXPECT_EQ(files.contents["/data/Save.dat.damaged"], "garbage");
-    EXPECT_EQ(OnDisk().Resources.Coins, 101);
+    Quit();
+    EXPECT_EQ(disk.Read(real.Path() + "/Save.dat.damaged"), intact);
+    EXPECT_EQ(Decode<SaveData>(disk.Read(real.Path() + "/Save.dat").value()).Resources.Coins, 101);
 }
 
 TEST_F(SavingTest, PlayGoesOnWithAFullDiskAndIsSavedOnceThereIsRoom) {

@@ -22,7 +22,7 @@ protected:
     CurlHttp http{HttpsServer::CertificateFile()};
 };
 
-TEST_F(CurlHttpTest, GivesStatusAndBodyOfQuickSlowAndFailingAnswers) {
+TEST_F(CurlHttpTest, GivesStatusAndBodyOfQuickSlowAndFailingAnswersOverOneConnection) {
     server.Serve("/quick", {.body = "one"});
     server.Serve("/slow", {.body = "two", .delay = std::chrono::milliseconds(300)});
     server.Serve("/broken", {.status = 503, .body = "three"});
@@ -35,6 +35,7 @@ TEST_F(CurlHttpTest, GivesStatusAndBodyOfQuickSlowAndFailingAnswers) {
         EXPECT_EQ(response.body, body);
     }
     EXPECT_EQ(server.Requests().at(0).authorization, "Bearer secret");
+    EXPECT_EQ(server.Requests().at(2).clientPort, server.Requests().at(0).clientPort);
 }
 
 TEST_F(CurlHttpTest, ASilentServerNeitherBlocksAPollNorOutlastsTheTimeOut) {
@@ -44,13 +45,24 @@ TEST_F(CurlHttpTest, ASilentServerNeitherBlocksAPollNorOutlastsTheTimeOut) {
     EXPECT_EQ(call->Poll(), nullptr);
 
     EXPECT_THAT(Get(server.Address(), 0.2f).error, HasSubstr("Timeout"));
+    EXPECT_EQ(call->Poll(), nullptr) << "another call's end is not this one's";
+
+    // A call also ends while it is another that is waited for.
+    const auto brief = http.Send({.url = server.Address(), .timeout = 0.1f});
+    Get(server.Address(), 0.3f);
+    EXPECT_THAT(brief->Wait().error, HasSubstr("Timeout"));
 }
 
 TEST_F(CurlHttpTest, RefusesAnOversizedAnswer) {
-    server.Serve("/", {.body = std::string(CurlHttp::kLargestBody + 1, ' ')});
-    const HttpResponse response = Get(server.Address());
-    EXPECT_THAT(response.error, HasSubstr("too large"));
-    EXPECT_THAT(response.body, IsEmpty());
+    std::string trailed = "2\r\n{}\r\n0\r\n";
+    while (trailed.size() < 2 * CurlHttp::kLargestAnswer) trailed += "A: " + std::string(1000, 'a') + "\r\n";
+    server.Serve("/body", {.body = std::string(CurlHttp::kLargestAnswer + 1, ' ')});
+    server.Serve("/trailers", {.body = trailed + "\r\n", .chunked = true});
+    for (const char* path : {"/body", "/trailers"}) {
+        const HttpResponse response = Get(server.Address() + path);
+        EXPECT_THAT(response.error, HasSubstr("too large")) << path;
+        EXPECT_THAT(response.body, IsEmpty()) << path;
+    }
 }
 
 TEST_F(CurlHttpTest, SendsNothingToAServerThatItCannotVerify) {
@@ -68,8 +80,10 @@ TEST_F(CurlHttpTest, SpeaksOnlyHttpsAndTakesNoSmuggledHeader) {
     EXPECT_THAT(Get(file).error, HasSubstr("protocol"));
     EXPECT_THAT(Get(server.Address() + "/plain").error, HasSubstr("protocol"));
 
-    EXPECT_NE(http.Send({.url = server.Address(), .headers = {{"A", "b\r\nC: d"}}})->Wait().error, "");
-    EXPECT_EQ(server.Requests().size(), 1u);
+    const auto smuggler = http.Send({.url = server.Address(), .headers = {{"A", "b\r\nC: d"}}});
+    Get(server.Address() + "/plain");
+    EXPECT_THAT(smuggler->Wait().error, HasSubstr("line break"));
+    EXPECT_EQ(server.Requests().size(), 2u);
 }
 
 TEST_F(CurlHttpTest, TheTokenFollowsARedirectOnlyWithinItsServer) {

@@ -21,6 +21,14 @@ fail() {
     exit 1
 }
 
+# refuses PROGRAM TEXT ARGUMENT...: it says one line, with that text in it, and fails.
+refuses() {
+    local status=0
+    "$bin/$1" "${@:3}" >said 2>&1 || status=$?
+    ((status == 1)) || fail "status $status for: $1 ${*:3}"
+    [[ $(wc -l <said) == 1 && $(<said) == "$1: "*"$2"* ]] || fail "$1 ${*:3}: $(<said)"
+}
+
 # await WHAT COMMAND...: the limit is only there for a hang, so it suits the slowest machine.
 await() {
     local deadline=$((SECONDS + 120))

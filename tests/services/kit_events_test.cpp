@@ -18,14 +18,16 @@ TEST_F(KitEvents, WithoutAServiceTheKitIsReadyInOneFrameAndSendsNothingBefore) {
         return HttpResponse{};
     };
     machine.environment["EMBERLINE_SERVICE_URL"] = "";
+    machine.secondsOutsideFrames = 2;
     Start();
+    machine.secondsOutsideFrames += 0.5;
     Vantrel::SendEvent("early", "");
     Vantrel::Init();
     Step();
 
     ASSERT_TRUE(Vantrel::initialized());
     EXPECT_EQ(Native().events.Items().size(), 1u);
-    EXPECT_THAT(ContextsOf("app_start"), ElementsAre("11-01-2023; Load time: 16ms"));
+    EXPECT_THAT(ContextsOf("app_start"), ElementsAre("11-01-2023; Load time: 516ms"));
     EXPECT_EQ(CountLogged("exception"), 0) << "The game's packed configuration must be readable";
     EXPECT_EQ(machine.memoryFiles.contents[kSettingsPath],
               R"({"deviceId":"headless-device","source":"","campaign":"","creative":"","tracker":"",)"
@@ -82,9 +84,10 @@ TEST_F(KitEvents, ContextsStayValidJsonWhateverTheyHold) {
                             R"({"amount":1,"total":2,"place":"a\",\"total\":9,\"b\\�"})"));
 
     Step(79);
+    machine.secondsOutsideFrames = 2;
     Vantrel::LogGameLoadTime();
     Vantrel::LogGameLoadTime();
-    EXPECT_THAT(ContextsOf("game_start"), ElementsAre(R"({"load_time": " 1,333333","session_nr": "0"})"));
+    EXPECT_THAT(ContextsOf("game_start"), ElementsAre(R"({"load_time": " 3,333333","session_nr": "0"})"));
 }
 
 TEST_F(KitEvents, AnInvalidSettingsFileIsReplaced) {

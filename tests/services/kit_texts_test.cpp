@@ -1,3 +1,4 @@
+#include "engine/core/text.h"
 #include "engine/ui/graphics.h"
 #include "services/kit/gdpr.h"
 #include "services/kit/vantrel_localization.h"
@@ -48,7 +49,7 @@ TEST_F(KitTexts, TheComponentShowsTheKitsTextOrElseTheDesigners) {
         machine.device.language = language;
         StartReady(kTexts);
         const Node& node = Build([&](Node& root) {
-            root.Add<Text>().text = "ÉCRIT Here";
+            root.Add<Text>().text = "ÉCRIT Here 雪🚂";
             auto& localized = root.Add<VantrelLocalizationText>();
             localized.key = key;
             localized.textTransformation = transformation;
@@ -58,7 +59,8 @@ TEST_F(KitTexts, TheComponentShowsTheKitsTextOrElseTheDesigners) {
     };
     EXPECT_EQ(shown("de", "hello", AsIs), "Grüße");
     EXPECT_EQ(shown("tr", "hello", ToUpper), "İYİ");
-    EXPECT_EQ(shown("en", "missing", ToLower), "écrit here");
+    EXPECT_EQ(shown("en", "missing", ToLower), "écrit here 雪🚂");
+    EXPECT_EQ(ChangeCase("Cut \xc3", LetterCase::Upper, "en"), "Cut \xc3");
 
     CreateNode("Bare").Add<VantrelLocalizationText>().UpdateText();
     EXPECT_EQ(CountLogged("No Text component attached!!"), 1);

@@ -32,10 +32,14 @@ TEST(ConfigReader, ReadsWhatIsThereAndKeepsDefaultsForTheRest) {
 
 TEST(ConfigReader, RejectsWhatIsNoConfiguration) {
     const std::string deep = R"({"a":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    std::string huge = R"({"localization": [{})";
+    while (huge.size() < 100000) huge += ",{}";
+    huge += "]}";
     for (const std::string& text : std::vector<std::string>{
              "", "null", "[]", "{", "{} {}", R"({"debug": 1})", R"({"version": 2})", R"({"internals": []})",
              R"({"localization": [1]})", R"({"ad_config": {"after_start": 2147483648}})",
-             R"({"ad_config": {"after_start": 1.5}})", R"({"a": 1e999})", "{\"version\": \"\xff\"}", deep}) {
+             R"({"ad_config": {"after_start": 1.5}})", R"({"a": 1e999})", "{\"version\": \"\xff\"}", deep,
+             huge}) {
         EXPECT_THROW(FromJson<VantrelRemoteJSONConfig>(text), std::runtime_error) << text.substr(0, 60);
     }
 }
@@ -135,7 +139,7 @@ TEST_F(RemoteConfig, ABadAnswerLeavesTheCacheAndLetsTheKitStart) {
         {{.status = 403, .body = "{}"}, ""},
         {{.body = R"({"debug": fal)"}, "not valid JSON"},
         {{.body = R"({"debug": true, "gdpr": "yes"})"}, "gdpr"},
-        {{.body = "{}" + std::string(platform::CurlHttp::kLargestBody, ' ')},
+        {{.body = "{}" + std::string(platform::CurlHttp::kLargestAnswer, ' ')},
          "Error: The answer is too large"},
         {{.silent = true}, "Error: Timeout"},
     };

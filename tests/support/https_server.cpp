@@ -72,7 +72,7 @@ public:
 
     void Handle(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
-        requests.push_back({request.target, request.get_header_value("Authorization")});
+        requests.push_back({request.target, request.get_header_value("Authorization"), request.remote_port});
         Answer answer{.status = 404};
         for (const auto& [prefix, candidate] : answers) {
             if (request.path.starts_with(prefix)) answer = candidate;
@@ -81,6 +81,7 @@ public:
                           [this] { return stopped; });
         response.status = answer.status;
         if (!answer.location.empty()) response.set_header("Location", answer.location);
+        if (answer.chunked) response.set_header("Transfer-Encoding", "chunked");
         response.set_content(answer.body, "application/json");
     }
 };

@@ -11,6 +11,7 @@ public:
     struct Request {
         std::string target;  // path and query, as sent
         std::string authorization;
+        int clientPort;  // tells the connections apart
     };
 
     struct Answer {
@@ -18,7 +19,8 @@ public:
         std::string body;
         std::string location;
         std::chrono::milliseconds delay{0};
-        bool silent = false;  // says nothing until the server stops
+        bool silent = false;   // says nothing until the server stops
+        bool chunked = false;  // the body is already in that coding
     };
 
     explicit HttpsServer(const std::string& host = "127.0.0.1");

@@ -5,15 +5,23 @@
 #include <stdexcept>
 
 namespace playtest {
+namespace {
 
-DataFolder::DataFolder(std::string path) : _path(std::move(path)), _isTemporary(_path.empty()) {
-    if (!_isTemporary) {
-        std::filesystem::create_directories(_path);
-        return;
-    }
-    _path = std::filesystem::temp_directory_path() / "emberline-playtest-XXXXXX";
-    if (!mkdtemp(_path.data())) throw std::runtime_error("can't make a temporary folder");
+std::string MakeTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "emberline-playtest-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("can't make a temporary folder");
+    return path;
 }
+
+std::string MakeFolder(const std::string& path) {
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+}  // namespace
+
+DataFolder::DataFolder(const std::string& path)
+    : _path(path.empty() ? MakeTemporaryFolder() : MakeFolder(path)), _isTemporary(path.empty()) {}
 
 DataFolder::~DataFolder() {
     std::error_code ignored;

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "platform/disk_files.h"
+
 namespace playtest {
 
-// The folder asked for, or else a temporary one that goes with this object.
+// The folder asked for, or else a temporary one that goes with this object. No other run gets in.
 class DataFolder {
 public:
-    explicit DataFolder(std::string path = {});
+    explicit DataFolder(const std::string& path = {});
     DataFolder(const DataFolder&) = delete;
     ~DataFolder();
 
@@ -16,6 +18,7 @@ public:
 private:
     std::string _path;
     bool _isTemporary;
+    platform::FolderLock _lock{_path};
 };
 
 }  // namespace playtest

@@ -1,5 +1,6 @@
 // The whole game on the headless platform, played by the bot.
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -44,6 +45,13 @@ struct Options {
     }
 };
 
+// Simulated time runs far faster than a real service answers, so it stands still for each request.
+struct PatientHttp : platform::CurlHttp {
+    std::unique_ptr<engine::IHttpCall> Send(const engine::HttpRequest& request) override {
+        return std::make_unique<engine::FinishedHttpCall>(CurlHttp::Send(request)->Wait());
+    }
+};
+
 std::map<std::string, std::string> ProcessEnvironment() {
     std::map<std::string, std::string> variables;
     for (char** entry = environ; *entry; ++entry) {
@@ -74,6 +82,12 @@ bool Play(playtest::Session& session, const Options& options) {
     return session.PlayUntil(isOver, options.MaxSeconds());
 }
 
+std::string WhyPlayStopped(const engine::Engine& engine, const playtest::Session& session) {
+    if (engine.IsAborted()) return "the game gave up";
+    if (!session.HasLoaded()) return "no level was loaded";
+    return fmt::format("the time ran out on level {}", playtest::LevelNumber());
+}
+
 bool PlayWithScreenshots(playtest::Session& session, const Options& options) {
     std::filesystem::create_directories(options.screenshotsFolder);
     platform::OffscreenDisplay display;
@@ -97,15 +111,16 @@ Json LetMonkeyPlay(platform::HeadlessMachine& machine, engine::Application game,
     return summary;
 }
 
-bool Run(const Options& options) {
+// Throws if the play fails, after printing the summary.
+void Run(const Options& options) {
     const std::vector<content::Level> levels = content::ReadLevels(options.levelsFolder);
+    const playtest::DataFolder folder(options.dataFolder);
     std::ofstream trace;
     if (!options.traceFile.empty()) trace.open(options.traceFile);
     if (!trace) throw std::runtime_error("can't write " + options.traceFile);
 
-    const playtest::DataFolder folder(options.dataFolder);
     platform::DiskFiles files;
-    platform::CurlHttp http;
+    PatientHttp http;
     platform::HeadlessMachine machine;
     machine.files = &files;
     machine.http = &http;
@@ -124,22 +139,24 @@ bool Run(const Options& options) {
     if (options.monkeySeconds)
         monkey = LetMonkeyPlay(machine, content::MakeGame(levels), options.seed, *options.monkeySeconds);
     Json summary;
-    bool succeeded = false;
+    std::string failure;
     {
         engine::Engine engine(machine, content::MakeGame(levels));
         playtest::Session session(engine, ~options.seed);
         if (trace.is_open()) session.trace = &trace;
-        succeeded = takesScreenshots ? PlayWithScreenshots(session, options) : Play(session, options);
+        const bool succeeded =
+            takesScreenshots ? PlayWithScreenshots(session, options) : Play(session, options);
+        if (!succeeded) failure = WhyPlayStopped(engine, session);
         summary = Summary(session);
     }
     summary["exceptions"] = exceptions;
     if (options.monkeySeconds) {
         summary["monkey"] = monkey;
-        succeeded = succeeded && exceptions == 0;
+        if (failure.empty() && exceptions > 0) failure = "exceptions were logged";
     }
     if (trace.is_open() && !trace.flush()) throw std::runtime_error("can't write " + options.traceFile);
     std::cout << summary << '\n';
-    return succeeded;
+    if (!failure.empty()) throw std::runtime_error(failure);
 }
 
 }  // namespace
@@ -171,7 +188,8 @@ int main(int argc, char** argv) {
                 ->description("First play at random for --max-seconds; then the bot must win from the saves");
         arguments.parse(argc, argv);
         if (*monkey) options.monkeySeconds = std::exchange(options.maxSeconds, {}).value_or(kMonkeySeconds);
-        return Run(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+        Run(options);
+        return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return arguments.exit(request);
     } catch (const std::exception& error) {

@@ -35,6 +35,7 @@ public:
     // Until that many levels are won and the next has loaded.
     bool PlayToWins(int wins, double maxSeconds);
 
+    bool HasLoaded() const { return _hasLoaded; }
     int Wins() const { return _wins; }
     // These count from the first level's load.
     double GameSeconds() const { return _gameSeconds; }

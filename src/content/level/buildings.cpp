@@ -50,15 +50,11 @@ void AddSite(Building& building, std::size_t kind) {
 // In the middle of its cells, with a box that takes in the middle of each.
 Building& AddOnCells(Node& root, std::string name, const std::vector<Level::Place>& cells,
                      const Level& level) {
-    Vec3 low = level.PositionOf(cells.front());
-    Vec3 high = low;
-    for (const Level::Place place : cells) {
-        low = glm::min(low, level.PositionOf(place));
-        high = glm::max(high, level.PositionOf(place));
-    }
-    auto& building = root.AddChild(std::move(name), (low + high) / 2.0f).Add<Building>();
+    Extent middles;
+    for (const Level::Place place : cells) middles.Include(level.PositionOf(place));
+    auto& building = root.AddChild(std::move(name), middles.Center()).Add<Building>();
     building._boxCollider = building.node.Add<BoxCollider>();
-    building._boxCollider->size = high - low + 0.1f;
+    building._boxCollider->size = middles.Size() + 0.1f;
     building._boxCollider->SetEnabled(false);
     building._hitLayer = layers::kCell;
     return building;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 // Space is left-handed: x right, y up, z forward. Angles are degrees, and a positive turn about y is
 // clockwise from above. Euler angles turn about z, then x, then y.
@@ -50,6 +51,19 @@ struct Bounds {
 
     Vec3 Min() const { return center - size / 2.0f; }
     Vec3 Max() const { return center + size / 2.0f; }
+};
+
+// Grows to the smallest axis-aligned box round some points. It means nothing before the first.
+struct Extent {
+    Vec3 low{std::numeric_limits<float>::max()};
+    Vec3 high{std::numeric_limits<float>::lowest()};
+
+    void Include(Vec3 point) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    Vec3 Center() const { return (low + high) / 2.0f; }
+    Vec3 Size() const { return high - low; }
 };
 
 // Halves go to the even neighbour; what doesn't fit stops at the limits, and NaN gives 0.

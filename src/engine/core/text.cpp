@@ -1,6 +1,7 @@
 #include "engine/core/text.h"
 
-#include <cwchar>
+#include <array>
+#include <bit>
 #include <locale>
 #include <stdexcept>
 
@@ -18,6 +19,17 @@ std::locale UnicodeLocale() {
 wchar_t ChangeCase(wchar_t letter, LetterCase to, bool hasDotlessI, const std::locale& locale) {
     if (to == LetterCase::Upper) return hasDotlessI && letter == L'i' ? L'İ' : std::toupper(letter, locale);
     return hasDotlessI && letter == L'I' ? L'ı' : std::tolower(letter, locale);
+}
+
+std::string EncodeUtf8(std::u32string_view characters) {
+    constexpr std::array<char32_t, 4> kFirstByteMarks{0, 0xc0, 0xe0, 0xf0};
+    std::string text;
+    for (const char32_t character : characters) {
+        std::size_t following = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
+        text += static_cast<char>(kFirstByteMarks[following] | character >> (6 * following));
+        while (following-- > 0) text += static_cast<char>(0x80 | (character >> (6 * following) & 0x3f));
+    }
+    return text;
 }
 
 }  // namespace
@@ -44,28 +56,27 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result.append(text);
 }
 
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string characters;
+    for (const char signedByte : text) {
+        const auto byte = static_cast<unsigned char>(signedByte);
+        if (StartsCharacter(signedByte) || characters.empty()) {
+            characters.push_back(byte & (0xffU >> std::countl_one(byte)));
+        } else {
+            characters.back() = characters.back() << 6 | (byte & 0x3fU);
+        }
+    }
+    return characters;
+}
+
 std::string ChangeCase(const std::string& text, LetterCase to, std::string_view language) {
-    constexpr std::size_t kMostBytesPerLetter = 4;
+    std::u32string letters = DecodeUtf8(text);
+    if (EncodeUtf8(letters) != text) return text;
     const std::locale locale = UnicodeLocale();
-    const auto& utf8 = std::use_facet<std::codecvt<wchar_t, char, std::mbstate_t>>(locale);
-    std::mbstate_t state{};
-
-    std::wstring letters(text.size(), L'\0');
-    const char* read = nullptr;
-    wchar_t* lettersEnd = nullptr;
-    const auto decoded = utf8.in(state, text.data(), text.data() + text.size(), read, letters.data(),
-                                 letters.data() + letters.size(), lettersEnd);
-    if (decoded != std::codecvt_base::ok || !std::mbsinit(&state)) return text;
-    letters.resize(static_cast<std::size_t>(lettersEnd - letters.data()));
-    for (wchar_t& letter : letters)
-        letter = ChangeCase(letter, to, language == "tr" || language == "az", locale);
-
-    std::string result(letters.size() * kMostBytesPerLetter, '\0');
-    const wchar_t* written = nullptr;
-    char* resultEnd = nullptr;
-    const auto encoded = utf8.out(state, letters.data(), letters.data() + letters.size(), written,
-                                  result.data(), result.data() + result.size(), resultEnd);
-    return encoded == std::codecvt_base::ok ? std::string(result.data(), resultEnd) : text;
+    const bool hasDotlessI = language == "tr" || language == "az";
+    for (char32_t& letter : letters)
+        letter = static_cast<char32_t>(ChangeCase(static_cast<wchar_t>(letter), to, hasDotlessI, locale));
+    return EncodeUtf8(letters);
 }
 
 }  // namespace engine

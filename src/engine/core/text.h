@@ -16,6 +16,9 @@ inline bool StartsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
 }
 
+// Bytes that aren't UTF-8 give arbitrary characters.
+std::u32string DecodeUtf8(std::string_view text);
+
 enum class LetterCase { Lower, Upper };
 
 // UTF-8 in the other case, by the rules of the language with that code. Anything else comes back unchanged.

@@ -43,6 +43,8 @@ public:
     virtual std::optional<std::string> EnvironmentVariable(const std::string& name) const = 0;
     // Seconds since 1970-01-01 00:00 UTC.
     virtual double UnixTime() const = 0;
+    // Since the application started. Unlike the engine's clocks, this one also runs during a frame.
+    virtual double SecondsRunning() const = 0;
     virtual std::uint64_t RandomSeed() const = 0;
 
     virtual void WriteLog(LogType type, const std::string& line) = 0;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <map>
 
 #include "engine/core/registry.h"
@@ -31,17 +30,13 @@ struct ObstacleVersion {
 struct PolygonTable {
     static constexpr std::size_t kStride = 2 * NavSurface::kMostCorners;
 
-    Vec3 low{std::numeric_limits<float>::max()};
-    Vec3 high{std::numeric_limits<float>::lowest()};
+    Extent extent;
     std::vector<unsigned short> corners;
     std::vector<unsigned short> polygons;
 
     explicit PolygonTable(const std::vector<std::vector<Vec3>>& outlines) {
         for (const auto& outline : outlines) {
-            for (const Vec3 corner : outline) {
-                low = glm::min(low, corner);
-                high = glm::max(high, corner);
-            }
+            for (const Vec3 corner : outline) extent.Include(corner);
         }
         polygons.assign(outlines.size() * kStride, kNone);
         for (std::size_t i = 0; i < outlines.size(); ++i) AddPolygon(i, outlines[i]);
@@ -68,7 +63,7 @@ private:
     }
 
     unsigned short CornerIndex(Vec3 corner) {
-        const Vector3Int at = glm::round((corner - low) / kQuantum);
+        const Vector3Int at = glm::round((corner - extent.low) / kQuantum);
         // Rounding may put one corner of two polygons on either side of a step.
         for (int i = 0; i < 9; ++i) {
             const auto near = _cornerIndices.find({at.x + i % 3 - 1, at.z + i / 3 - 1});
@@ -99,8 +94,8 @@ public:
         params.polyAreas = areas.data();
         params.polyCount = static_cast<int>(outlines.size());
         params.nvp = kMostCorners;
-        std::copy_n(&table.low.x, 3, params.bmin);
-        std::copy_n(&table.high.x, 3, params.bmax);
+        std::copy_n(&table.extent.low.x, 3, params.bmin);
+        std::copy_n(&table.extent.high.x, 3, params.bmax);
         params.walkableHeight = params.walkableClimb = 1;
         params.cs = params.ch = kQuantum;
         params.buildBvTree = true;

@@ -1,7 +1,5 @@
 #include "engine/ui/rect_transform.h"
 
-#include <limits>
-
 namespace engine {
 
 RectTransform::RectTransform() {
@@ -61,14 +59,10 @@ void RectTransform::Fit() {
 }
 
 Rect WorldBoxOf(const Node& node, const Rect& local) {
-    Vec2 low(std::numeric_limits<float>::max());
-    Vec2 high(std::numeric_limits<float>::lowest());
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-        const Vec2 point = node.ToWorld({local.min + corner * local.size, 0});
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    return {low, high - low};
+    Extent extent;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)})
+        extent.Include(node.ToWorld({local.min + corner * local.size, 0}));
+    return {extent.low, extent.Size()};
 }
 
 void LayoutGroup::Arrange() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/machine/http.h"
@@ -10,7 +11,7 @@ namespace platform {
 // "Authorization" header doesn't go with it to another host.
 class CurlHttp : public engine::IHttp {
 public:
-    static constexpr std::size_t kLargestBody = 1 << 20;
+    static constexpr std::size_t kLargestAnswer = 1 << 20;  // bytes, with its headers and trailers
 
     // Trusts the certificates in that file; without one, those in EMBERLINE_CA_FILE, or else the system's.
     explicit CurlHttp(std::string certificatesFile = {});
@@ -19,6 +20,7 @@ public:
 
 private:
     std::string _certificatesFile;
+    std::shared_ptr<void> _multi;  // keeps the connections and the parsed certificates between requests
 };
 
 }  // namespace platform

@@ -19,6 +19,8 @@ using namespace engine;
 namespace platform {
 namespace {
 
+const auto kProgramStart = std::chrono::steady_clock::now();
+
 std::filesystem::path UsersDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && *dataHome == '/') return std::filesystem::path(dataHome) / "emberline";
@@ -94,6 +96,10 @@ std::optional<std::string> DesktopMachine::EnvironmentVariable(const std::string
 
 double DesktopMachine::UnixTime() const {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+double DesktopMachine::SecondsRunning() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - kProgramStart).count();
 }
 
 std::uint64_t DesktopMachine::RandomSeed() const {

@@ -4,10 +4,10 @@
 #include FT_FREETYPE_H
 #include FT_MODULE_H
 
-#include <bit>
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/text.h"
 #include "engine/ui/graphics.h"
 #include "platform/assets.h"
 
@@ -20,20 +20,6 @@ constexpr int kPixelSize = 56;
 constexpr float kLineHeight = 1.2f;
 constexpr float kCapitalHeight = 0.7f;
 constexpr float kLetterSpacing = 0.015f;
-
-std::u32string Decode(const std::string& utf8) {
-    std::u32string characters;
-    for (const char signedByte : utf8) {
-        const auto byte = static_cast<unsigned char>(signedByte);
-        const int leadingOnes = std::countl_one(byte);
-        if (leadingOnes == 1 && !characters.empty()) {
-            characters.back() = characters.back() << 6 | (byte & 0x3fU);
-        } else {
-            characters.push_back(byte & (0xffU >> leadingOnes));
-        }
-    }
-    return characters;
-}
 
 }  // namespace
 
@@ -52,7 +38,7 @@ Font::Font(Atlas& atlas) : _atlas(atlas), _library(nullptr, &FT_Done_FreeType) {
 std::vector<Font::Letter> Font::LayOut(const Text& text) {
     const Rect& room = text.rect.LocalRect();
     const float wrapAt = text.wrap ? room.size.x / text.fontSize : std::numeric_limits<float>::infinity();
-    const std::vector<std::u32string> lines = BreakLines(Decode(text.text), wrapAt);
+    const std::vector<std::u32string> lines = BreakLines(DecodeUtf8(text.text), wrapAt);
 
     Vec2 extent(1e-3f, 1 + kLineHeight * static_cast<float>(lines.size() - 1));
     for (const auto& line : lines) extent.x = std::max(extent.x, WidthOf(line));

@@ -1,8 +1,12 @@
 #include "platform/desktop/gl.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <stdexcept>
 
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "platform/assets.h"
 #include "platform/disk_files.h"
 
@@ -11,6 +15,13 @@ using namespace engine;
 namespace platform::gl {
 namespace {
 
+// What the driver has to say about a shader or a program, on one line.
+std::string LogOf(GLuint name, decltype(&glGetShaderInfoLog) getLog) {
+    std::array<char, 512> log{};
+    getLog(name, log.size(), nullptr, log.data());
+    return ReplaceAll(Trimmed(log.data()), "\n", " ");
+}
+
 void AttachStage(GLuint program, GLenum stage, const std::string& source, const std::string& file) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
@@ -18,17 +29,26 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source, const 
     glCompileShader(shader);
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    std::array<char, 512> message{};
-    glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+    const std::string log = LogOf(shader, glGetShaderInfoLog);
     glAttachShader(program, shader);
     glDeleteShader(shader);
-    if (!compiled) throw std::runtime_error("The shader " + file + " doesn't compile: " + message.data());
+    if (!compiled) throw std::runtime_error("The shader " + file + " doesn't compile: " + log);
 }
 
 void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, Vector2Int size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+// The game goes on, since another size or quality may work.
+void CheckComplete(const Surface& surface) {
+    surface.Bind();
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status == GL_FRAMEBUFFER_COMPLETE) return;
+    Log::Error(
+        fmt::format("The graphics driver can't draw into a picture of {}x{} (framebuffer status {:#x})",
+                    surface.size.x, surface.size.y, status));
 }
 
 }  // namespace
@@ -57,7 +77,9 @@ Program::Program(const std::string& file, const std::string& defines) {
     glLinkProgram(_name);
     GLint linked = 0;
     glGetProgramiv(_name, GL_LINK_STATUS, &linked);
-    if (!linked) throw std::runtime_error("The shader " + file + " doesn't link");
+    if (!linked)
+        throw std::runtime_error("The shader " + file +
+                                 " doesn't link: " + LogOf(_name, glGetProgramInfoLog));
 }
 
 void Program::Set(const char* uniform, int value) const {
@@ -90,17 +112,17 @@ Target::Target(Vector2Int size, Kind kind)
     if (kind == Kind::ShadowMap) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _texture, 0);
-        return;
+    } else {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
     }
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
-    if (kind == Kind::Color) return;
-
     const int samples = kind == Kind::AntiAliased ? 4 : 0;
     if (samples > 0) {
         glBindFramebuffer(GL_FRAMEBUFFER, _sampled);
         AttachStorage(_samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
     }
-    AttachStorage(_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    if (kind == Kind::ColorAndDepth || kind == Kind::AntiAliased)
+        AttachStorage(_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    CheckComplete(GetSurface());
 }
 
 const Target& Target::Ensure(std::optional<Target>& slot, Vector2Int size, Kind kind) {

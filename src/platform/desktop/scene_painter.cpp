@@ -35,16 +35,12 @@ Mat4 FitShadowMatrix(const Camera& camera, const Light& sun, int mapSize) {
     constexpr float kSizeStep = 4;
     constexpr float kDepth = 80;
     const Mat4 view = glm::mat4_cast(glm::conjugate(sun.node.Rotation()));
-    Vec3 low(std::numeric_limits<float>::max());
-    Vec3 high(std::numeric_limits<float>::lowest());
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-        const Vec3 point = TransformPoint(view, GroundAt(camera, corner));
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    const Vec2 size = (glm::ceil(Vec2(high - low) / kSizeStep) + 1.0f) * kSizeStep;
+    Extent ground;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)})
+        ground.Include(TransformPoint(view, GroundAt(camera, corner)));
+    const Vec2 size = (glm::ceil(Vec2(ground.Size()) / kSizeStep) + 1.0f) * kSizeStep;
     const Vec2 texel = size / static_cast<float>(mapSize);
-    const Vec3 center = (low + high) / 2.0f;
+    const Vec3 center = ground.Center();
     const Vec2 corner = glm::round((Vec2(center) - size / 2.0f) / texel) * texel;
     return glm::orthoLH_NO(corner.x, corner.x + size.x, corner.y, corner.y + size.y, center.z - kDepth,
                            center.z + kDepth) *

@@ -32,7 +32,11 @@ std::optional<std::string> HeadlessMachine::EnvironmentVariable(const std::strin
 }
 
 double HeadlessMachine::UnixTime() const {
-    return unixTimeAtStart + engine::Time::RealNow();
+    return unixTimeAtStart + SecondsRunning();
+}
+
+double HeadlessMachine::SecondsRunning() const {
+    return secondsOutsideFrames + engine::Time::RealNow();
 }
 
 void HeadlessMachine::WriteLog(engine::LogType type, const std::string& line) {

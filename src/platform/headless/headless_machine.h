@@ -46,6 +46,7 @@ public:
     std::map<std::string, std::string> environment;
     std::uint64_t seed = 1;
     double unixTimeAtStart = 1.7e9;
+    double secondsOutsideFrames = 0;  // spent on work that no frame's length accounts for
 
     std::function<void(engine::LogType, const std::string&)> logSink;
     std::vector<engine::HapticPattern> vibrations;
@@ -61,6 +62,7 @@ public:
     const engine::DisplayInfo& Display() const override { return display; }
     std::optional<std::string> EnvironmentVariable(const std::string& name) const override;
     double UnixTime() const override;
+    double SecondsRunning() const override;
     std::uint64_t RandomSeed() const override { return seed; }
     void WriteLog(engine::LogType type, const std::string& line) override;
     void Vibrate(engine::HapticPattern pattern) override { vibrations.push_back(pattern); }

@@ -190,7 +190,10 @@ void Read(const json& from, const char* key, Record& into);
 
 template <class Item>
 void Read(const json& from, const char* key, std::vector<Item>& into) {
+    // An item of two bytes can become a record of hundreds.
+    constexpr std::size_t kMostItems = 10'000;
     Expect(from.is_array(), key, "an array");
+    if (from.size() > kMostItems) throw std::runtime_error(fmt::format("{} has too many items", key));
     for (const json& item : from) Read(item, key, into.emplace_back());
 }
 

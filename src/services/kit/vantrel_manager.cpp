@@ -65,7 +65,7 @@ VantrelManager::Shared& VantrelManager::State() {
 void VantrelManager::Init() {
     Shared& kit = State();
     if (std::exchange(kit.initStarted, true)) return;
-    kit.stopwatch = Time::RealNow();
+    kit.stopwatch = GetMachine().SecondsRunning();
     kit.vantrelSavePath = GetMachine().DataFolder() + "/VantrelSettings.json";
 
     Node& node = CreateNode("[Vantrel]");
@@ -185,7 +185,7 @@ Routine VantrelManager::InitRoutine() {
     if (!config.gameSettings.adjust_id.empty()) VantrelAttribution::Init();
 
     kit.initialized = true;
-    const auto milliseconds = static_cast<long>((Time::RealNow() - kit.stopwatch) * 1000);
+    const auto milliseconds = static_cast<long>((GetMachine().SecondsRunning() - kit.stopwatch) * 1000);
     SendEvent("app_start", fmt::format("{}; Load time: {}ms", vantrelVersion, milliseconds));
     VantralAdsCallBacks::Init();
     StartRoutine(PingRoutine());

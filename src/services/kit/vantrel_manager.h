@@ -35,7 +35,7 @@ public:
         std::string vantrelSavePath;
         bool initStarted = false;
         bool initialized = false;  // no event leaves the kit before
-        double stopwatch = 0;      // the real time at which Init was called
+        double stopwatch = 0;      // the machine's SecondsRunning when Init was called
         RemoteGameConfig remoteConfig;
 
         // Reported with every event.

@@ -5,7 +5,6 @@
 
 #include "engine/core/run_state.h"
 #include "engine/machine/machine.h"
-#include "engine/time/time.h"
 #include "services/kit/record_json.h"
 #include "services/kit/vantrel_manager.h"
 #include "services/kit/vantrel_platform_manager.h"
@@ -85,7 +84,7 @@ void VantrelManager::SendAdEvent(const std::string& eventName, const std::string
 
 void VantrelManager::LogGameLoadTime() {
     if (std::exchange(State().isLoadTimeAlreadySent, true)) return;
-    std::string seconds = fmt::format("{:.7G}", static_cast<float>(Time::RealNow()));
+    std::string seconds = fmt::format("{:.7G}", static_cast<float>(GetMachine().SecondsRunning()));
     std::ranges::replace(seconds, '.', GetMachine().Device().decimalSeparator);
     SendEvent("game_start",
               fmt::format(R"({{"load_time": " {}","session_nr": "{}"}})", seconds, State().gameStartCount));

@@ -4,7 +4,6 @@
 
 #include "engine/core/run_state.h"
 #include "engine/machine/machine.h"
-#include "engine/time/time.h"
 
 using namespace engine;
 
@@ -34,7 +33,7 @@ void LocalNativeSide::Call(const std::string& /*type*/, const std::string& metho
 
 int LocalNativeSide::CallForInt(const std::string& type, const std::string& method) {
     Require(method == "getApplicationStartTimestamp", type, method);
-    return RoundToInt(GetMachine().UnixTime() - Time::RealNow());
+    return RoundToInt(GetMachine().UnixTime() - GetMachine().SecondsRunning());
 }
 
 std::string LocalNativeSide::CallChainForText(const std::string& type, const std::string& method,
