@@ -128,6 +128,7 @@ TEST_F(SavingTest, ADamagedFileIsSetAsideAndTheOthersAreKept) {
     EXPECT_EQ(Resources().Coins(), 150);
     EXPECT_EQ(Upgrades().Speed(), 4);
     EXPECT_FALSE(Progress().LevelGeneratedFirstTime()) << "the map has to be classified again";
+    EXPECT_EQ(Buildings().Count(), 0U);
 }
 
 TEST_F(SavingTest, ADamagedFileThatCannotBeMovedYetIsNotOverwrittenLater) {

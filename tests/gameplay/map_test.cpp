@@ -103,6 +103,7 @@ TEST_F(MapTest, TilesThatDoNotFitAreDropped) {
     const std::vector<Place> ownLoop = Loop();
     FreeSteps(level, 8);
     const std::string standing = Grid().CurrentResources().front()->id;
+    Resolve<GameBuildingsController>().SetBuildings({{"cabin 1", 1}});
     RunFor(0.3);
     Quit();
     const auto files = machine.memoryFiles.contents;
@@ -133,6 +134,7 @@ TEST_F(MapTest, TilesThatDoNotFitAreDropped) {
         Relaunch();
         EXPECT_EQ(Loop(), ownLoop);
         EXPECT_EQ(Grid().node.GetAllInChildren<Resource>().size(), 24U);
+        EXPECT_EQ(OnDisk().BuildingsData.buildings->Count(), 0U);
         ExpectSoundLoop();
     }
     EXPECT_EQ(CountLogged("don't fit"), 5);

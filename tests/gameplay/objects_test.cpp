@@ -180,6 +180,25 @@ TEST_F(ObjectsTest, ABuildingIsBuiltEarnsWhileWarmAndIsRestored) {
     EXPECT_FALSE(SiteZone());
 }
 
+TEST_F(ObjectsTest, ARecordFromAnEarlierLevelFileBuildsNothingOnTheRailsOrOnADecoration) {
+    Play(Lasting({{"buildings", {Site({8, 7}, 9), Site({6, 7}, 9)}}}));
+    Free({11, 7});
+    for (const auto& building : Level()._buildings) building->SpawnEndBuilding();
+
+    Json decoration = Site({6, 7}, 9);
+    decoration["static"] = true;
+    Play(Lasting({{"buildings", {Site({4, 7}, 9), decoration}}}));
+    const Building& moved = *Level()._buildings[0];
+    ASSERT_TRUE(Cell({4, 7}).IsOnLoop());
+    EXPECT_FALSE(moved.node.GetInChildren<MeshRenderer>());
+    EXPECT_TRUE(Level()._buildings[1]->node.GetInChildren<MeshRenderer>());
+
+    for (const Place tree : {Place{3, 6}, {3, 7}, {3, 8}, {3, 5}}) Free(tree);
+    RunFor(1);
+    EXPECT_TRUE(moved.IsFinished());
+    EXPECT_FALSE(SiteZone());
+}
+
 TEST_F(ObjectsTest, SurplusLandingsDoNotCreditTheNextSiteThatUsesTheZone) {
     Play(Lasting({{"buildings", {Site({8, 7}, 9), Site({4, 7}, 50)}}}));
     const Ref<Building> hidden = Level()._buildings[1];

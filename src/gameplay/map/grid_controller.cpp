@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
+#include "frame/data/game_buildings_controller.h"
 #include "frame/data/game_progress_controller.h"
 #include "frame/data/game_tiles_controller.h"
 #include "frame/helpers/event_channels.h"
@@ -39,9 +40,11 @@ void GridController::Construct(GameProgressController& gameProgressController, M
 }
 
 void GridController::Inject(SaveLoadSystem::ISaveLoadSystem& saveLoadSystem,
-                            GameTilesController& gameTilesController) {
+                            GameTilesController& gameTilesController,
+                            GameBuildingsController& gameBuildingsController) {
     _saveLoadSystem = saveLoadSystem;
     _gameTilesController = gameTilesController;
+    _gameBuildingsController = gameBuildingsController;
 }
 
 void GridController::Init() {
@@ -171,6 +174,7 @@ void GridController::DropTiles() {
         cell->prevoiusRoadPart = cell->nextRoadPart = nullptr;
     }
     _gameTilesController->Save();
+    _gameBuildingsController->Buildings().Clear();  // written together with the flag
     _gameProgressController->SetLevelGeneratedFirstTime(false);
 }
 
