@@ -1,6 +1,7 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/step_smoothing.h"
 #include "engine/ui/graphics.h"
 #include "frame/helpers/event_channels.h"
 #include "gameplay/objects/resource_part.h"
@@ -79,6 +80,21 @@ TEST_F(TrainTest, MergesTheFirstPairAndSavesTheChainInOneWrite) {
         EXPECT_EQ(machine.memoryFiles.writeCounts[kUpgradesFile] - writes, before == after ? 0 : 1);
         ExpectInLine();
     }
+}
+
+TEST_F(TrainTest, ACarriageThatClosesUpWhileTheTrainDrivesOffIsNeverSeenToGoBack) {
+    SaveChain({1, 1, 2});
+    Play(Lasting());
+    const Node& looks = Train().Carriages().back()->node.GetInChildren<StepSmoothing>()->node;
+    Train().MergeCarriage();
+    Step(3);
+    Hold();
+    for (int frame = 0; frame < 30; ++frame) {
+        const Vec3 before = looks.Position();
+        Step();
+        ASSERT_GE(glm::dot(looks.Position() - before, looks.Forward()), 0) << frame;
+    }
+    ExpectInLine();
 }
 
 TEST_F(TrainTest, CarriagesBoughtAndMergedInAHurryAllEndUpOnTheGround) {
