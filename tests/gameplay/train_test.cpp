@@ -4,6 +4,7 @@
 #include "engine/scene/step_smoothing.h"
 #include "engine/ui/graphics.h"
 #include "frame/helpers/event_channels.h"
+#include "gameplay/map/flicker.h"
 #include "gameplay/objects/resource_part.h"
 #include "gameplay/train/cameras.h"
 #include "support/level_test.h"
@@ -61,6 +62,23 @@ TEST_F(TrainTest, DrivesWhileHeldAndTakesAWholeNumberOfStepsACell) {
     EXPECT_EQ(Head().node.Position(), stop);
     EXPECT_FALSE(views._virtualCamera2->node.IsActive());
     ExpectInLine();
+}
+
+TEST_F(TrainTest, TheSpeedPulseAndTheEnginesSwayLeaveEachOtherAlone) {
+    Play(Lasting());
+    const Node& model = Train()._mainTrainFlicker->node;
+    Hold();
+    RunFor(1);
+    Train().IncreaseSpeed();
+    Step(4);
+    const Vec3 sway = Head()._rotationTarget->LocalEuler();
+    Step();
+    EXPECT_NE(Head()._rotationTarget->LocalEuler(), sway);
+    EXPECT_GT(model.WorldScale().x, 1.1f);
+    Lift();
+    RunFor(1);
+    EXPECT_TRUE(IsNear(model.WorldScale(), kOne));
+    EXPECT_TRUE(IsNear(model.Up(), kUp));
 }
 
 TEST_F(TrainTest, MergesTheFirstPairAndSavesTheChainInOneWrite) {
