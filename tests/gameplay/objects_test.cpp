@@ -177,6 +177,8 @@ TEST_F(ObjectsTest, ABuildingIsBuiltEarnsWhileWarmAndIsRestored) {
     Relaunch();
     cabin = Level()._buildings[0];
     EXPECT_TRUE(RunUntil([&] { return cabin->IsEarning(); }));
+    EXPECT_TRUE(Named("Yard").IsActive());
+    EXPECT_FALSE(Named("Site").IsActive());
     EXPECT_FALSE(SiteZone());
 }
 
@@ -234,9 +236,12 @@ TEST_F(ObjectsTest, ASiteThatFindsNoRoadPieceTriesAgainAtTheNextUpdate) {
 }
 
 TEST_F(ObjectsTest, TheWorkbenchHandsBackAtTheNextStopAndMovesWithTheRoad) {
-    const Json level = Lasting({{"workbench", {{"partsPerCraft", 3}, {"craftTime", 1}}}});
+    Json level = Lasting({{"workbench", {{"partsPerCraft", 3}, {"craftTime", 1}}}});
+    // These lead the trace into a dead end shortly before the start.
+    for (const Place tree : {Place{6, 10}, {5, 7}}) SetSymbol(level, tree, 'w');
     Play(level);
     Workbench& bench = *Scenes::Find<Workbench>();
+    EXPECT_TRUE(bench.node.GetInParent<GridObject>()->IsOnLoop());
     LoadCargo(7);
     DriveUntil([&] { return bench.IsInZone(); });
     RunFor(3);

@@ -100,6 +100,7 @@ bool Building::IsOnRecord() const {
 }
 
 void Building::Restore() {
+    node.Child(0).SetActive(true);
     StartRoutine(SpawnEndBuildingCoroutine(0));
 }
 
