@@ -229,18 +229,22 @@ TEST_F(DeveloperTools, TheFrameRateIsTruncatedAndZeroWhileTimeStands) {
 TEST_F(DeveloperTools, TheTestersButtonsSwitchTheirFeaturesAtAnyQualityLevel) {
     Quality::SetLevel(0, false);
     Open(Tester());
-    EXPECT_GT(PostProcessVolume::IntensityOf(PostEffect::Kind::Bloom), 0);
+    EXPECT_FALSE(Quality::Current().postProcessing) << "opening it changes nothing";
     EXPECT_EQ(Tester().node.Find("Vignette"), nullptr);
     for (const char* label : {"Bloom", "Post Processing"}) {
         EXPECT_FALSE(Switch(label));
         EXPECT_EQ(PostProcessVolume::IntensityOf(PostEffect::Kind::Bloom), 0) << label;
         EXPECT_TRUE(Switch(label));
+        EXPECT_GT(PostProcessVolume::IntensityOf(PostEffect::Kind::Bloom), 0) << label;
     }
 
     EXPECT_FALSE(Switch("Shadows"));
     EXPECT_EQ(Light::Main()->shadows, Shadows::None);
+    EXPECT_EQ(Quality::Current().bestShadows, Shadows::None);
     EXPECT_TRUE(Switch("Shadows"));
     EXPECT_EQ(Light::Main()->shadows, Shadows::Soft);
+    Quality::SetLevel(1, false);
+    EXPECT_EQ(Quality::Current().bestShadows, Shadows::Soft);
 
     const MaterialPtr sky = GetEnvironment().skybox;
     EXPECT_FALSE(Switch("Skybox"));

@@ -53,11 +53,17 @@ TEST_F(ToolsInALevel, TheToolsReachTheLevelsCanvasLightVolumeAndStates) {
 
 TEST_F(ToolsInALevel, ClosingTheToolsBringsBackTheInterfaceThatTheyHid) {
     Play(Sample());
-    Resolve<QAConsole>().ToggleMenuUI();
-    for (int time = 0; time < 2; ++time) {
+    // t presses "Hide UI" or "Show UI", and j jumps to the next level.
+    for (const std::string actions : {"t", "", "tj", "tjt"}) {
+        for (const char action : actions) {
+            if (action == 't') Resolve<QAConsole>().ToggleMenuUI();
+            if (action == 'j') Resolve<GameProgressController>().JumpToLevel(playtest::LevelNumber() + 1);
+            WaitForLevel();
+        }
         Resolve<DeveloperPanel>().HideTools();
-        EXPECT_TRUE(Grid()._gameCanvas->IsEnabled());
-        EXPECT_TRUE(Named("Menu").Get<Canvas>()->IsEnabled());
+        EXPECT_TRUE(Grid()._gameCanvas->IsEnabled()) << actions;
+        EXPECT_TRUE(Named("Menu").Get<Canvas>()->IsEnabled()) << actions;
+        EXPECT_EQ(Resolve<QAConsole>().toggleMenuUIText->text, "Hide UI");
     }
 }
 

@@ -140,6 +140,26 @@ TEST_F(SceneTest, AnUnloadEndsTheScenesTweensRoutinesListenersAndPooledInstances
     EXPECT_TRUE(Pool::Spawn(puff).IsActive());
 }
 
+TEST_F(SceneTest, ARoutinesLocalsGoBeforeItsOwner) {
+    std::vector<bool> ownerWasThere;
+    const auto guarded = [](Ref<Object> owner, std::vector<bool>* notes) -> Routine {
+        const auto note = [=](void*) { notes->push_back(static_cast<bool>(owner)); };
+        const std::shared_ptr<void> guard(nullptr, note);
+        co_await Seconds(100);
+    };
+    const std::function<void(Node&)> ends[] = {[](Node& parent) { parent.Destroy(); },
+                                               [this](Node&) { Load(0); }, [this](Node&) { Quit(); }};
+    StartTask(GetJournal(), guarded(GetJournal(), &ownerWasThere));
+    for (const auto& end : ends) {
+        Step();
+        Probe& probe = CreateNode("parent").AddChild("child").Add<Probe>();
+        probe.StartRoutine(guarded(probe, &ownerWasThere));
+        StartTask(probe.node, guarded(probe.node, &ownerWasThere));
+        end(*probe.node.Parent());
+    }
+    EXPECT_EQ(ownerWasThere, std::vector(7, true));
+}
+
 TEST_F(SceneTest, SpaceIsLeftHandedAndReparentingKeepsTheWorldPose) {
     Node& parent = CreateNode("parent");
     parent.SetPosition({1, 0, 0});
@@ -192,7 +212,7 @@ TEST_F(SceneTest, ThePoolResetsThePoseBeforeEnablingAndNeverDespawnsAReusedInsta
     EXPECT_FALSE(stranger);
 }
 
-TEST_F(SceneTest, ThePoolDoesNotKeepAnInstanceThatIsDestroyedWithItsCarrier) {
+TEST_F(SceneTest, ThePoolDoesNotReuseAnInstanceThatIsBeingDestroyed) {
     struct Cargo : Component {
         void OnDisable() override { Pool::Despawn(node); }
     };
@@ -203,6 +223,16 @@ TEST_F(SceneTest, ThePoolDoesNotKeepAnInstanceThatIsDestroyedWithItsCarrier) {
     Step();
     EXPECT_FALSE(carried);
     EXPECT_TRUE(Pool::Spawn(cargo).node.IsActive());
+
+    for (const float delay : {0.0f, 0.5f}) {
+        const Ref<Cargo> doomed = Pool::Spawn(cargo);
+        doomed->node.Destroy(delay);
+        Pool::Despawn(doomed->node);
+        const Ref<Cargo> next = Pool::Spawn(cargo);
+        RunFor(1);
+        EXPECT_FALSE(doomed);
+        EXPECT_TRUE(next) << delay;
+    }
 }
 
 TEST_F(SceneTest, SmoothingEvensOutFixedStepsAtAnyFrameRate) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <limits>
+#include <set>
 
 #include "frame/data/data_controllers.h"
 #include "platform/disk_files.h"
@@ -18,8 +19,10 @@ constexpr int kLargest = std::numeric_limits<int>::max();
 class RecordingFiles : public platform::MemoryFiles {
 public:
     std::vector<std::map<std::string, std::string>> moments;
+    std::set<std::string> unwritable;
 
     void Write(const std::string& path, std::string_view bytes) override {
+        if (unwritable.contains(path)) throw std::runtime_error("Can't write " + path);
         MemoryFiles::Write(path, bytes);
         if (path.ends_with(".dat")) moments.push_back(contents);
     }
@@ -129,6 +132,7 @@ TEST_F(SavingTest, ADamagedFileIsSetAsideAndTheOthersAreKept) {
     EXPECT_EQ(Resources().Coins(), 150);
     EXPECT_EQ(Upgrades().Speed(), 4);
     EXPECT_FALSE(Progress().LevelGeneratedFirstTime()) << "the map has to be classified again";
+    EXPECT_EQ(Buildings().Count(), 0U);
 }
 
 TEST_F(SavingTest, AFileThatCannotBeReadOrMovedYetIsNotOverwrittenLater) {
@@ -204,6 +208,37 @@ TEST_F(SavingTest, AKillAtAnyMomentOfAWinStartsTheNextLevelOnItsOwnMap) {
         recorder.contents = moment;
         Boot();
         ExpectOwnMap(2);
+    }
+}
+
+TEST_F(SavingTest, TilesThatCannotBeReplacedAtAWinAreNeverTakenForTheNextLevels) {
+    Quit();
+    machine.files = &recorder;
+    for (const auto& atTheWin : {std::set<std::string>{kTilesFile}, {kTilesFile, kSaveFile}}) {
+        Quit();
+        recorder.contents.clear();
+        Boot();
+        Tiles()["Level 1"] = {"Level 1"};
+        Play();
+        recorder.unwritable = atTheWin;
+        WinAndContinue();
+        WaitForLevel();
+        Play();
+        recorder.moments.clear();
+        recorder.unwritable = {kTilesFile};
+        Play();
+        EXPECT_EQ(Decode<SaveData>(recorder.contents[kSaveFile]).Resources.Coins, Resources().Coins());
+        recorder.unwritable = {};
+        Resolve<ISaveLoadSystem>().Save();
+
+        for (const auto& moment : std::exchange(recorder.moments, {})) {
+            Quit();
+            recorder.contents = moment;
+            Boot();
+            EXPECT_EQ(Progress().CurrentLevel(), 2);
+            EXPECT_FALSE(Tiles().Contains("Level 1"));
+        }
+        EXPECT_EQ(Tiles().Count(), 1U) << "the second level's own count once they are written";
     }
 }
 

@@ -102,6 +102,8 @@ TEST_F(MapTest, TilesThatDoNotFitAreDropped) {
     Play(level);
     const std::vector<Place> ownLoop = Loop();
     FreeSteps(level, 8);
+    const std::string standing = Grid().CurrentResources().front()->id;
+    Resolve<GameBuildingsController>().SetBuildings({{"cabin 1", 1}});
     RunFor(0.3);
     Quit();
     const auto files = machine.memoryFiles.contents;
@@ -114,6 +116,7 @@ TEST_F(MapTest, TilesThatDoNotFitAreDropped) {
         [](Tiles& tiles) { tiles = {*tiles.begin()}; },
         retype("(99, 0, 0)", GridObjectType::Locked),
         retype("(0, 0, 0)", GridObjectType::Resource),  // nothing stands there to be cleared
+        retype(standing, GridObjectType::Locked),       // only a win does that
         [&](Tiles& tiles) {
             for (const auto& entry : Tiles(tiles)) {
                 if (entry.second.tileType == GridObjectType::Road && entry.first.starts_with("(7,")) {
@@ -131,18 +134,26 @@ TEST_F(MapTest, TilesThatDoNotFitAreDropped) {
         Relaunch();
         EXPECT_EQ(Loop(), ownLoop);
         EXPECT_EQ(Grid().node.GetAllInChildren<Resource>().size(), 24U);
+        EXPECT_EQ(OnDisk().BuildingsData.buildings->Count(), 0U);
         ExpectSoundLoop();
     }
-    EXPECT_EQ(CountLogged("don't fit"), 4);
+    EXPECT_EQ(CountLogged("don't fit"), 5);
 }
 
 TEST_F(MapTest, AGameClosedOnTheWinScreenIsWonAtItsNextStartAndOnlyOnce) {
-    const Json level = Sample();
+    // The gap in the wall keeps the cell below it from opening.
+    Json level = Sample("rect-plain");
+    SetSymbol(level, {6, 12}, '.');
     Play(level);
-    FreeSteps(level, 24);
-    RunFor(0.3);
+    Free({6, 11});
+    for (const GridObject* cell : GridController::Cells(Grid().CurrentResources()))
+        Free({cell->placeInGrid.x, cell->placeInGrid.z});
+    ASSERT_TRUE(Grid().IsWon());
+    const std::vector<Place> loop = Loop();
     Relaunch();
     EXPECT_TRUE(Grid().IsWon());
+    EXPECT_EQ(Loop(), loop);
+    EXPECT_FALSE(Scenes::Find<Resource>());
     EXPECT_FALSE(Grid()._gameCanvas->node.IsActive());
 
     Grid()._gameCanvas->node.SetActive(true);

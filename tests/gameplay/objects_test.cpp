@@ -192,6 +192,27 @@ TEST_F(ObjectsTest, ABuildingIsBuiltEarnsWhileWarmAndIsRestored) {
     Relaunch();
     cabin = Level()._buildings[0];
     EXPECT_TRUE(RunUntil([&] { return cabin->IsEarning(); }));
+    EXPECT_TRUE(Named("Yard").IsActive());
+    EXPECT_FALSE(Named("Site").IsActive());
+    EXPECT_FALSE(SiteZone());
+}
+
+TEST_F(ObjectsTest, ARecordFromAnEarlierLevelFileBuildsNothingOnTheRailsOrOnADecoration) {
+    Play(Lasting({{"buildings", {Site({8, 7}, 9), Site({6, 7}, 9)}}}));
+    Free({11, 7});
+    for (const auto& building : Level()._buildings) building->SpawnEndBuilding();
+
+    Json decoration = Site({6, 7}, 9);
+    decoration["static"] = true;
+    Play(Lasting({{"buildings", {Site({4, 7}, 9), decoration}}}));
+    const Building& moved = *Level()._buildings[0];
+    ASSERT_TRUE(Cell({4, 7}).IsOnLoop());
+    EXPECT_FALSE(moved.node.GetInChildren<MeshRenderer>());
+    EXPECT_TRUE(Level()._buildings[1]->node.GetInChildren<MeshRenderer>());
+
+    for (const Place tree : {Place{3, 6}, {3, 7}, {3, 8}, {3, 5}}) Free(tree);
+    RunFor(1);
+    EXPECT_TRUE(moved.IsFinished());
     EXPECT_FALSE(SiteZone());
 }
 
@@ -230,9 +251,12 @@ TEST_F(ObjectsTest, ASiteThatFindsNoRoadPieceTriesAgainAtTheNextUpdate) {
 }
 
 TEST_F(ObjectsTest, TheWorkbenchHandsBackAtTheNextStopAndMovesWithTheRoad) {
-    const Json level = Lasting({{"workbench", {{"partsPerCraft", 3}, {"craftTime", 1}, {"stock", 4}}}});
+    Json level = Lasting({{"workbench", {{"partsPerCraft", 3}, {"craftTime", 1}, {"stock", 4}}}});
+    // These lead the trace into a dead end shortly before the start.
+    for (const Place tree : {Place{6, 10}, {5, 7}}) SetSymbol(level, tree, 'w');
     Play(level);
     Workbench& bench = *Scenes::Find<Workbench>();
+    EXPECT_TRUE(bench.node.GetInParent<GridObject>()->IsOnLoop());
     EXPECT_EQ(bench._resourceNumberText->text, "4");
     LoadCargo(7);
     DriveUntil([&] { return bench.IsInZone(); });

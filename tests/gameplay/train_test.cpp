@@ -1,8 +1,10 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/step_smoothing.h"
 #include "engine/ui/graphics.h"
 #include "frame/helpers/event_channels.h"
+#include "gameplay/map/flicker.h"
 #include "gameplay/objects/resource_part.h"
 #include "gameplay/train/cameras.h"
 #include "support/level_test.h"
@@ -62,6 +64,23 @@ TEST_F(TrainTest, DrivesWhileHeldAndTakesAWholeNumberOfStepsACell) {
     ExpectInLine();
 }
 
+TEST_F(TrainTest, TheSpeedPulseAndTheEnginesSwayLeaveEachOtherAlone) {
+    Play(Lasting());
+    const Node& model = Train()._mainTrainFlicker->node;
+    Hold();
+    RunFor(1);
+    Train().IncreaseSpeed();
+    Step(4);
+    const Vec3 sway = Head()._rotationTarget->LocalEuler();
+    Step();
+    EXPECT_NE(Head()._rotationTarget->LocalEuler(), sway);
+    EXPECT_GT(model.WorldScale().x, 1.1f);
+    Lift();
+    RunFor(1);
+    EXPECT_TRUE(IsNear(model.WorldScale(), kOne));
+    EXPECT_TRUE(IsNear(model.Up(), kUp));
+}
+
 TEST_F(TrainTest, MergesTheFirstPairAndSavesTheChainInOneWrite) {
     const std::pair<std::vector<int>, std::vector<int>> merges[] = {
         {{2, 1, 1}, {2, 2}}, {{1, 2, 2, 1}, {1, 3, 1}}, {{10, 10}, {10, 10}}, {{9, 9, 9}, {10, 9}}};
@@ -79,6 +98,21 @@ TEST_F(TrainTest, MergesTheFirstPairAndSavesTheChainInOneWrite) {
         EXPECT_EQ(machine.memoryFiles.writeCounts[kUpgradesFile] - writes, before == after ? 0 : 1);
         ExpectInLine();
     }
+}
+
+TEST_F(TrainTest, ACarriageThatClosesUpWhileTheTrainDrivesOffIsNeverSeenToGoBack) {
+    SaveChain({1, 1, 2});
+    Play(Lasting());
+    const Node& looks = Train().Carriages().back()->node.GetInChildren<StepSmoothing>()->node;
+    Train().MergeCarriage();
+    Step(3);
+    Hold();
+    for (int frame = 0; frame < 30; ++frame) {
+        const Vec3 before = looks.Position();
+        Step();
+        ASSERT_GE(glm::dot(looks.Position() - before, looks.Forward()), 0) << frame;
+    }
+    ExpectInLine();
 }
 
 TEST_F(TrainTest, CarriagesBoughtAndMergedInAHurryAllEndUpOnTheGround) {

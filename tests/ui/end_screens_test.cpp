@@ -1,6 +1,8 @@
 #include "content/menu/end_screens.h"
 
+#include "engine/render/particle_system.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
 #include "support/menu_test.h"
 #include "ui/menu_ui.h"
 #include "ui/screens/revive_timer_ui.h"
@@ -12,6 +14,17 @@ namespace {
 
 using EndScreensTest = MenuTest;
 
+// Its graphic is drawn, and no group fades it.
+bool IsSeen(const Node& element) {
+    bool isSeen = false;
+    for (const Canvas* canvas : Canvas::Sorted(Canvas::Space::Screen)) {
+        canvas->ForEachGraphic([&](const Graphic& graphic, const Canvas::Inherited& inherited) {
+            if (&graphic.node == &element) isSeen = inherited.alpha == 1 && element.WorldScale().x > 0;
+        });
+    }
+    return isSeen;
+}
+
 // Stands in for an advertisement service.
 template <class Screen>
 struct Advertisement : Screen {
@@ -19,14 +32,25 @@ struct Advertisement : Screen {
 };
 
 TEST_F(EndScreensTest, AWinPaysItsRewardAndContinuesIntoTheNextLevel) {
+    const auto& confetti = *Named("Confetti").Get<ParticleSystem>();
+    EXPECT_TRUE(confetti.IsStopped());
     Resolve<MenuUI>().ShowWinUI();
     EXPECT_FALSE(Named("Level number").IsActive());
     RunFor(1.8);
+    EXPECT_TRUE(IsSeen(Named("Continue")));
+    EXPECT_FALSE(confetti.IsStopped());
     EXPECT_EQ(TextOf("Score text"), "100");
-    EXPECT_EQ(Named("Coin target").ChildCount(), 10U);
     EXPECT_EQ(Coins(), 100);
+
+    const Node& counter = Named("Coin target");
+    ASSERT_EQ(counter.ChildCount(), 10U);
+    const Node& coin = counter.Child(0);
+    EXPECT_TRUE(IsSeen(coin));
+    EXPECT_FALSE(IsNear(coin.Position(), counter.Position(), 500));
+    EXPECT_FALSE(IsNear(coin.Position(), counter.Child(1).Position(), 1)) << "they scatter";
+    EXPECT_TRUE(RunUntil([&] { return IsNear(coin.Position(), counter.Position(), 100); }));
     ASSERT_TRUE(RunUntil([] { return Coins() == 200; }));
-    EXPECT_EQ(Named("Coin target").ChildCount(), 0U);
+    EXPECT_EQ(counter.ChildCount(), 0U);
     EXPECT_EQ(TextOf("Coins"), "200");
 
     Tap(Named("Continue"));
@@ -55,8 +79,11 @@ TEST_F(EndScreensTest, LosingAndTheLabelsButtonRestartWithoutAReset) {
     Resolve<GameResourcesController>().SetCoins(7);
     Resolve<MenuUI>().ShowLoseUI();
     RunFor(1);
+    const Button& labelsButton = *Named("Restart level").Get<Button>();
     for (const char* button : {"Restart", "Restart level"}) {
+        EXPECT_TRUE(IsSeen(Named(button)));
         Tap(Named(button));
+        EXPECT_TRUE(RunUntil([&] { return !labelsButton.IsInteractable(); })) << "locked during the load";
         WaitForLevel();
     }
     EXPECT_EQ(Loads(), 3);

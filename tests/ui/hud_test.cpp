@@ -9,7 +9,7 @@
 
 using namespace engine;
 using namespace Orvik::UI;
-using Orvik::Helpers::SafeArea;
+using Orvik::Helpers::SafeAreaVisualizer;
 
 namespace {
 
@@ -138,10 +138,21 @@ TEST_F(HudTest, TheSafeAreaLeavesRoomForNotchAndBanner) {
         {{{500, 1000}, Rect{{-1, 0}, {500, 900}}}, {0.1f, 1}},
         {{{540, 960}}, {0, 1}},
     };
+    const auto& panels = Place([](Node & canvas) -> auto& {
+        auto& visualizer = canvas.Add<SafeAreaVisualizer>();
+        for (auto* panel : {&visualizer.bottomPanel, &visualizer.safeAreaPanel, &visualizer.topPanel})
+            *panel = content::AddRect(canvas, "Panel").Get<RectTransform>();
+        return visualizer;
+    });
+    const auto spans = [](const RectTransform& panel, float from, float to) {
+        return IsNear({panel.AnchorMin().y, panel.AnchorMax().y, 0}, {from, to, 0});
+    };
     for (const auto& [display, expected] : cases) {
         machine.display = display;
-        SafeArea::Refresh();
-        EXPECT_TRUE(IsNear({SafeArea::AnchorMin().y, SafeArea::AnchorMax().y, 0}, {expected, 0}));
+        Step();
+        EXPECT_TRUE(spans(*panels.bottomPanel, 0, expected.x));
+        EXPECT_TRUE(spans(*panels.safeAreaPanel, expected.x, expected.y));
+        EXPECT_TRUE(spans(*panels.topPanel, expected.y, 1));
     }
 
     machine.display = cases[0].display;

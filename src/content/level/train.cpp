@@ -53,7 +53,8 @@ Template<CarriageMovement> CarriageTemplate(int level) {
 void SetUpHead(const Wiring& wiring) {
     wiring.head._gridController = wiring.grid;
     layers::AddSphere(wiring.head.node, kPartRadius, layers::kHead);
-    Node& body = AddBody(wiring.head, *wiring.stack.node.Parent());
+    // The pulse has a node of its own, because it and the sway each kill every tween of theirs.
+    Node& body = AddBody(wiring.head, *wiring.stack.node.Parent()).AddChild("Pulse");
     wiring.stats._mainTrainTransform = body;
     wiring.stats._mainTrainFlicker = effects::AddFlashing(body, looks::Head());
     wiring.stats._trainParticle = effects::AddSparkles(body.AddChild("Sparkles", kUp), palette::kBlue);

@@ -34,9 +34,7 @@ void PerfomanceTester::InitInternal() {
 
 void PerfomanceTester::TogglePanel() {
     BaseDeveloperTool::TogglePanel();
-    if (!isOpened) return;
-    RememberSkybox();
-    Quality::AllowEveryEffect();
+    if (isOpened) RememberSkybox();
 }
 
 void PerfomanceTester::SetupScreenResolution() {
@@ -69,7 +67,10 @@ void PerfomanceTester::SetupDirectionalLight(Light* light) {
     const Ref<Light> sun = light;
     light->node.Add<ButtonTie>(AddButton(
         *holder, "Shadows", [sun] { return sun->shadows != Shadows::None; },
-        [sun](bool on) { sun->shadows = on ? Shadows::Soft : Shadows::None; }));
+        [sun](bool on) {
+            sun->shadows = on ? Shadows::Soft : Shadows::None;
+            Quality::LiftShadowLimit(on);
+        }));
 }
 
 void PerfomanceTester::SetupVolume(PostProcessVolume* volume) {
@@ -77,14 +78,20 @@ void PerfomanceTester::SetupVolume(PostProcessVolume* volume) {
     const Ref<PostProcessVolume> effects = volume;
     volume->node.Add<ButtonTie>(AddButton(
         *holder, "Post Processing", [effects] { return effects->IsEnabled(); },
-        [effects](bool on) { effects->SetEnabled(on); }));
+        [effects](bool on) {
+            effects->SetEnabled(on);
+            Quality::LiftPostProcessingLimit(on);
+        }));
 
     for (std::size_t i = 0; i < volume->profile.size(); ++i) {
         if (!volume->profile[i].active) continue;
         volume->node.Add<ButtonTie>(AddButton(
             *content, ReplaceAll(volume->profile[i].name, "(Clone)", ""),
             [effects, i] { return effects->profile.at(i).active; },
-            [effects, i](bool on) { effects->profile.at(i).active = on; }));
+            [effects, i](bool on) {
+                effects->profile.at(i).active = on;
+                if (on) Quality::LiftPostProcessingLimit(true);
+            }));
     }
 }
 

@@ -6,8 +6,8 @@
 
 namespace Orvik::DeveloperUtilities {
 
-// Switches rendering features while the game runs, to see what each costs. From the first opening of its
-// panel, its buttons decide about shadows and post-processing at every quality level.
+// Switches rendering features while the game runs, to see what each costs. Shadows and post-processing
+// that are switched on here show at every quality level.
 class PerfomanceTester : public BaseDeveloperTool {
 public:
     engine::Ref<engine::Node> holder;

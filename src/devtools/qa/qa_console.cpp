@@ -19,7 +19,17 @@ namespace Orvik::DeveloperUtilities {
 namespace {
 
 struct Hideables {
-    std::vector<IQAHideableContent*> hideableContents;
+    struct Entry {
+        IQAHideableContent* content;
+        bool isFlipped = false;
+
+        void Flip() {
+            isFlipped = !isFlipped;
+            content->ToggleContent();
+        }
+    };
+
+    std::vector<Entry> hideableContents;
 };
 
 std::optional<int> ParseLevelNumber(std::string_view text) {
@@ -40,12 +50,12 @@ void QAConsole::Construct(GameResourcesController& resources, GameProgressContro
 }
 
 void QAConsole::RegisterContent(IQAHideableContent& content) {
-    RunState<Hideables>().hideableContents.push_back(&content);
+    RunState<Hideables>().hideableContents.push_back({&content});
 }
 
 void QAConsole::UnregisterContent(IQAHideableContent& content) {
     auto& contents = RunState<Hideables>().hideableContents;
-    const auto found = std::ranges::find(contents, &content);
+    const auto found = std::ranges::find(contents, &content, &Hideables::Entry::content);
     if (found != contents.end()) contents.erase(found);
 }
 
@@ -56,6 +66,10 @@ void QAConsole::SetSceneCheatHelper(SceneCheatsHelper& sceneCheatsHelper) {
 // The way back to this console leads through the interface that it may have hidden.
 void QAConsole::Hide() {
     if (!showUI) ToggleMenuUI();
+    // A level that was loaded meanwhile is out of step with the rest.
+    for (Hideables::Entry& entry : RunState<Hideables>().hideableContents) {
+        if (entry.isFlipped) entry.Flip();
+    }
     BaseDeveloperTool::Hide();
 }
 
@@ -111,8 +125,7 @@ void QAConsole::LoseLevel() {
 void QAConsole::ToggleMenuUI() {
     showUI = !showUI;
     toggleMenuUIText->text = showUI ? "Hide UI" : "Show UI";
-    const auto contents = RunState<Hideables>().hideableContents;
-    for (IQAHideableContent* hideable : contents) hideable->ToggleContent();
+    for (Hideables::Entry& entry : RunState<Hideables>().hideableContents) entry.Flip();
 }
 
 }  // namespace Orvik::DeveloperUtilities

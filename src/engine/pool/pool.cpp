@@ -28,6 +28,7 @@ Pooled* TakeResting(const RecipePtr& recipe) {
     while (!instance && !shelf.empty()) {
         instance = shelf.back().Get();
         shelf.pop_back();
+        if (instance && Lifecycle::IsDoomed(instance->node)) instance = nullptr;
     }
     return instance;
 }

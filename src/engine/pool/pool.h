@@ -22,7 +22,7 @@ T& Spawn(const Template<T>& from, const Placement& placement = {}) {
 
 // After `delay` seconds of game time: deactivates the instance, kills the tweens of its root and lets it
 // rest at the top of its scene. It never hits an instance that has been reused meanwhile. A node that the
-// pool did not make is deactivated and destroyed.
+// pool did not make is deactivated and destroyed. One whose Destroy is pending is never used again.
 void Despawn(Node& node, float delay = 0);
 
 // Spawns an instance that goes back by itself after `lifetime` seconds.

@@ -16,7 +16,8 @@ constexpr std::array<Quality::Settings, 3> kQualityLevels{{
 
 struct QualityState {
     int level = 2;
-    bool everyEffectAllowed = false;
+    bool shadowLimitLifted = false;
+    bool postProcessingLimitLifted = false;
     Quality::Settings settings = kQualityLevels.back();
 };
 
@@ -59,15 +60,20 @@ void Quality::SetLevel(int level, bool applyExpensiveChanges) {
     state.level = std::clamp(level, 0, static_cast<int>(kQualityLevels.size()) - 1);
     state.settings = kQualityLevels[static_cast<std::size_t>(state.level)];
     state.settings.antiAliasing &= mayAntiAlias;
-    if (state.everyEffectAllowed) AllowEveryEffect();
-}
-
-void Quality::AllowEveryEffect() {
-    auto& state = RunState<QualityState>();
-    state.everyEffectAllowed = true;
+    state.settings.postProcessing |= state.postProcessingLimitLifted;
+    if (!state.shadowLimitLifted) return;
     state.settings.bestShadows = Shadows::Soft;
     state.settings.shadowMapSize = std::max(state.settings.shadowMapSize, kQualityLevels[1].shadowMapSize);
-    state.settings.postProcessing = true;
+}
+
+void Quality::LiftShadowLimit(bool lifted) {
+    RunState<QualityState>().shadowLimitLifted = lifted;
+    SetLevel(Level(), false);
+}
+
+void Quality::LiftPostProcessingLimit(bool lifted) {
+    RunState<QualityState>().postProcessingLimitLifted = lifted;
+    SetLevel(Level(), false);
 }
 
 int Quality::Level() {

@@ -73,8 +73,9 @@ struct Settings {
 // 0 is low, 1 medium and 2, where a run starts, high. Switching anti-aliasing on is an expensive change,
 // which waits for a call that allows it.
 void SetLevel(int level, bool applyExpensiveChanges);
-// For the rest of the run no level holds back shadows or post-processing: lights and volumes alone decide.
-void AllowEveryEffect();
+// While its limit is lifted, no level holds the feature back: the lights, or the volumes, alone decide.
+void LiftShadowLimit(bool lifted);
+void LiftPostProcessingLimit(bool lifted);
 int Level();
 const Settings& Current();
 

@@ -10,6 +10,12 @@ Lifecycle& State() {
     return RunState<Lifecycle>();
 }
 
+bool IsRetired(const Object& object) {
+    const auto* component = dynamic_cast<const Component*>(&object);
+    const auto* node = component ? &component->node : dynamic_cast<const Node*>(&object);
+    return node && !Lifecycle::IsLiving(*node);
+}
+
 }  // namespace
 
 Node& Lifecycle::Attach(std::unique_ptr<Node> node, Node& parent) {
@@ -98,6 +104,7 @@ void Lifecycle::Retire(Node& node) {
     for (Component* component : components) {
         if (component->_awake) Guarded("OnDestroy", [&] { component->OnDestroy(); });
     }
+    detail::EndRoutinesOf(IsRetired);
 }
 
 void Lifecycle::SetLiving(Node& node, bool living) {

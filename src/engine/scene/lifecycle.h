@@ -12,6 +12,8 @@ namespace engine {
 class Lifecycle {
 public:
     static bool IsLiving(const Node& node) { return node._living; }
+    // Destroy has been called on it, with or without a delay.
+    static bool IsDoomed(const Node& node) { return node._doomed; }
     // Hangs a freshly built, dormant node under its parent.
     static Node& Attach(std::unique_ptr<Node> node, Node& parent);
     // Runs the edit-time hook of everything on and below a dormant node.
@@ -31,7 +33,7 @@ public:
 
     static void DestroyAtEndOfFrame(Node& node);
     static void DestroyPending();
-    // Disables everything on and below the node, then tells it that it is being destroyed.
+    // Disables everything on and below the node, tells it that it is being destroyed, and ends its routines.
     static void Retire(Node& node);
 
 private:

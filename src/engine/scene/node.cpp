@@ -85,6 +85,7 @@ void Node::SetActive(bool active) {
 }
 
 void Node::Destroy(float delay) {
+    _doomed = true;
     if (delay > 0) {
         StartTask(*this, DestroyAfter(this, delay));
     } else {

@@ -159,6 +159,7 @@ private:
     bool _activeSelf = true;
     bool _active = false;
     bool _living = false;
+    bool _doomed = false;
 };
 
 }  // namespace engine

@@ -126,6 +126,7 @@ void detail::LoadRequestedScene() {
 }
 
 void detail::CloseScenes() {
+    EndRoutinesOf([](const Object&) { return true; });
     Close(State().active);
     Close(State().persistent);
 }

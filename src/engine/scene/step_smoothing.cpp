@@ -25,12 +25,14 @@ void StepSmoothing::NotePose() {
 }
 
 void StepSmoothing::MeasureStep() {
+    _positionAfter = node.Parent()->Position();
     _stepBack = node.Parent()->ToLocal(_positionBefore);
     _turnBack = glm::conjugate(node.Parent()->Rotation()) * _rotationBefore;
 }
 
 void StepSmoothing::Apply() {
-    const float fraction = Time::StepFraction();
+    // Once something else has placed the parent, the last step is no longer how it got there.
+    const float fraction = node.Parent()->Position() == _positionAfter ? Time::StepFraction() : 1;
     node.SetLocalPosition(_stepBack * (1 - fraction));
     node.SetLocalRotation(glm::slerp(_turnBack, kNoRotation, fraction));
 }

@@ -15,14 +15,15 @@ public:
     Fiber(const Object& owner, const unsigned* epoch, Routine routine)
         : _root(std::move(routine)),
           _innermost(_root._handle),
-          _owner(owner.Id()),
+          _owner(owner),
           _epoch(epoch),
           _startEpoch(epoch ? *epoch : 0),
           _ended(_root.await_ready()) {
         if (!_ended) _root._handle.promise().fiber = this;
     }
 
-    bool IsRunning() const { return !_ended && IsAlive(_owner) && (!_epoch || *_epoch == _startEpoch); }
+    bool IsRunning() const { return !_ended && _owner && (!_epoch || *_epoch == _startEpoch); }
+    const Object* Owner() const { return _owner.Get(); }
     void Stop() { _ended = true; }
 
     void Suspend(std::coroutine_handle<> at, const Wait& wait) {
@@ -49,7 +50,7 @@ private:
     std::coroutine_handle<> _innermost;
     const Wait* _wait = nullptr;  // lives in the suspended routine's frame
     std::int64_t _suspendedInFrame = -1;
-    ObjectId _owner;
+    Ref<const Object> _owner;
     const unsigned* _epoch;
     unsigned _startEpoch;
     bool _ended;
@@ -60,6 +61,17 @@ namespace {
 struct Scheduler {
     std::vector<std::unique_ptr<detail::Fiber>> fibers;
 };
+
+template <class Predicate>
+void FreeFibers(Predicate isOver) {
+    auto& fibers = RunState<Scheduler>().fibers;
+    // Freed once the list is whole again: the destructor of a routine's local may start another.
+    std::vector<std::unique_ptr<detail::Fiber>> over;
+    for (auto& fiber : fibers) {
+        if (isOver(*fiber)) over.push_back(std::move(fiber));
+    }
+    std::erase(fibers, nullptr);
+}
 
 }  // namespace
 
@@ -126,7 +138,11 @@ RoutineHandle detail::StartFiber(const Object& owner, const unsigned* epoch, Rou
 void detail::ResumeRoutines() {
     auto& fibers = RunState<Scheduler>().fibers;
     for (std::size_t i = 0, count = fibers.size(); i < count; ++i) fibers[i]->ResumeIfDue();
-    std::erase_if(fibers, [](const auto& fiber) { return !fiber->IsRunning(); });
+    FreeFibers([](const Fiber& fiber) { return !fiber.IsRunning(); });
+}
+
+void detail::EndRoutinesOf(bool (*isLeaving)(const Object& owner)) {
+    FreeFibers([isLeaving](const Fiber& fiber) { return fiber.Owner() && isLeaving(*fiber.Owner()); });
 }
 
 }  // namespace engine

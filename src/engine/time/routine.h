@@ -109,12 +109,15 @@ private:
 };
 
 // Runs the first step at once. Unlike a component's routine, a task ends only when its owner is destroyed.
+// Its locals go before an owner that is a node or a component, or that lasts the whole run; after any other.
 RoutineHandle StartTask(const Object& owner, Routine routine);
 
 namespace detail {
 // The routine also ends when `*epoch`, which belongs to the owner, changes.
 RoutineHandle StartFiber(const Object& owner, const unsigned* epoch, Routine routine);
 void ResumeRoutines();
+// Also destroys their locals, so it is for owners that are about to be freed, and not for use in a routine.
+void EndRoutinesOf(bool (*isLeaving)(const Object& owner));
 }  // namespace detail
 
 }  // namespace engine

@@ -58,7 +58,8 @@ void BootLoader::MatchTilesToProgress() {
     bool& generated = _sls.Data().Progress.LevelGeneratedFirstTime;
     auto& tiles = *_sls.TilesData().TilesData.tiles;
     if (!generated) tiles.Clear();
-    if (tiles.Count() == 0) generated = false;
+    // The buildings go with the land that was cleared for them.
+    if (tiles.Count() == 0 && std::exchange(generated, false)) _sls.Data().BuildingsData.buildings->Clear();
 }
 
 void GameplayLoader::Construct(GameplayStateMachine& gameplayStateMachine) {

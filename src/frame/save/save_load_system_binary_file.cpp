@@ -33,21 +33,33 @@ void SaveLoadSystemBinaryFIle::Initialize() {
     Loop().PauseChanged.Add(this, [this](bool /*paused*/) { Save(); });
 }
 
-// The game can be killed between two files, so "Save.dat" has the last word on whose tiles are on disk (see
-// BootLoader). It disowns them before they are replaced, and vouches for them only once they are written.
+// The game can be killed between two files, and either may fail to be written, so "Save.dat" has the last
+// word on whose tiles are on disk (see BootLoader). It disowns them before they are replaced, and vouches for
+// them only once they are written.
 void SaveLoadSystemBinaryFIle::Save() {
     if (_heldBack || !IsInitialized()) return;
-    if (_data.Progress.LevelGeneratedFirstTime && !_saveFilePath.failing) {
-        SaveIfChanged(_tilesSaveFilePath, _tilesData);
+    const bool isGenerated = _data.Progress.LevelGeneratedFirstTime;
+    if (!isGenerated) _mayVouchForTiles = false;
+    if ((_mayVouchForTiles || SaveDisowningTiles()) && SaveIfChanged(_tilesSaveFilePath, _tilesData)) {
+        _mayVouchForTiles = isGenerated;
     }
-    if (SaveIfChanged(_saveFilePath, _data)) SaveIfChanged(_tilesSaveFilePath, _tilesData);
+    if (_mayVouchForTiles) SaveIfChanged(_saveFilePath, _data);
     SaveIfChanged(_upgradesSaveFilePath, _upgradesData);
+}
+
+// A record that would vouch for them stays marked.
+bool SaveLoadSystemBinaryFIle::SaveDisowningTiles() {
+    if (!_data.Progress.LevelGeneratedFirstTime) return SaveIfChanged(_saveFilePath, _data);
+    SaveData disowning = _data;
+    disowning.Progress.LevelGeneratedFirstTime = false;
+    return SaveFile(_saveFilePath, disowning);
 }
 
 void SaveLoadSystemBinaryFIle::Load() {
     _data = LoadFile<SaveData>(_saveFilePath);
     _tilesData = LoadFile<TilesSaveData>(_tilesSaveFilePath);
     _upgradesData = LoadFile<UpgradesSaveData>(_upgradesSaveFilePath);
+    _mayVouchForTiles = _data.Progress.LevelGeneratedFirstTime;
 }
 
 void SaveLoadSystemBinaryFIle::Reset() {

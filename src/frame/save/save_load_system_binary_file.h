@@ -30,6 +30,7 @@ private:
         bool failing = false;  // the last write failed, and that has been logged
     };
 
+    bool SaveDisowningTiles();
     template <class Record>
     static Record LoadFile(File& file);
     // False if the file could not be written.
@@ -45,6 +46,7 @@ private:
     TilesSaveData _tilesData;
     UpgradesSaveData _upgradesData;
     bool _heldBack = false;
+    bool _mayVouchForTiles = false;  // the tiles on disk are the current level's
 };
 
 }  // namespace SaveLoadSystem

@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
+#include "frame/data/game_buildings_controller.h"
 #include "frame/data/game_progress_controller.h"
 #include "frame/data/game_tiles_controller.h"
 #include "frame/helpers/event_channels.h"
@@ -39,9 +40,11 @@ void GridController::Construct(GameProgressController& gameProgressController, M
 }
 
 void GridController::Inject(SaveLoadSystem::ISaveLoadSystem& saveLoadSystem,
-                            GameTilesController& gameTilesController) {
+                            GameTilesController& gameTilesController,
+                            GameBuildingsController& gameBuildingsController) {
     _saveLoadSystem = saveLoadSystem;
     _gameTilesController = gameTilesController;
+    _gameBuildingsController = gameBuildingsController;
 }
 
 void GridController::Init() {
@@ -103,7 +106,11 @@ void GridController::RebuildRoad() {
 void GridController::CheckForLevelComplete() {
     currentResources = startResources;
     std::erase_if(currentResources, [](const GridObject* c) { return c->type != GridObjectType::Resource; });
-    if (currentResources.empty()) WinUI();
+    if (!currentResources.empty()) return;
+    // A used-up cell that couldn't open gets its resource back at the next load, which would undo the win. As
+    // a wall it doesn't, and the road is traced just the same.
+    for (GridObject* cell : CellsOfType(GridObjectType::Resource)) cell->SetAsLocked();
+    WinUI();
 }
 
 void GridController::WinUI() {
@@ -149,8 +156,11 @@ bool GridController::LoadTiles() {
     if (_gameProgressController->LevelGeneratedFirstTime() && savedCount != spawnedCells.size()) return false;
     _gameTilesController->Tiles().Reserve(spawnedCells.size());
     for (GridObject* cell : spawnedCells) cell->Load();
+    const auto fits = [isWon = CellsOfType(GridObjectType::Resource).empty()](const GridObject* cell) {
+        return cell->CanBecome(cell->type, isWon);
+    };
     return _gameTilesController->Tiles().Count() == spawnedCells.size() &&
-           std::ranges::all_of(spawnedCells, [](const GridObject* c) { return c->CanBecome(c->type); }) &&
+           std::ranges::all_of(spawnedCells, fits) &&
            std::ranges::none_of(spawnedCells, IsInternalBesideWall);
 }
 
@@ -164,6 +174,7 @@ void GridController::DropTiles() {
         cell->prevoiusRoadPart = cell->nextRoadPart = nullptr;
     }
     _gameTilesController->Save();
+    _gameBuildingsController->Buildings().Clear();  // written together with the flag
     _gameProgressController->SetLevelGeneratedFirstTime(false);
 }
 

@@ -45,7 +45,8 @@ public:
     engine::Event<> OnRoadUpdated;
 
     void Construct(GameProgressController& gameProgressController, MenuUI& menuUI);
-    void Inject(SaveLoadSystem::ISaveLoadSystem& saveLoadSystem, GameTilesController& gameTilesController);
+    void Inject(SaveLoadSystem::ISaveLoadSystem& saveLoadSystem, GameTilesController& gameTilesController,
+                GameBuildingsController& gameBuildingsController);
     void Init();
     // Instead of Init, on a map that is not in play: classifies and traces it, and says what keeps it from
     // being a level. Empty if nothing does. It needs neither an engine nor saves.
@@ -116,6 +117,7 @@ private:
 
     engine::Ref<SaveLoadSystem::ISaveLoadSystem> _saveLoadSystem;
     engine::Ref<GameTilesController> _gameTilesController;
+    engine::Ref<GameBuildingsController> _gameBuildingsController;
     engine::Ref<GameProgressController> _gameProgressController;
     engine::Ref<MenuUI> _menuUI;
 

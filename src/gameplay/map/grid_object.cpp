@@ -69,7 +69,8 @@ void GridObject::Save() {
     _isStored = true;
 }
 
-bool GridObject::CanBecome(GridObjectType savedType) const {
+bool GridObject::CanBecome(GridObjectType savedType, bool isLevelWon) const {
+    if (_sceneType == GridObjectType::Resource && savedType == GridObjectType::Locked) return isLevelWon;
     return savedType == _sceneType || savedType == GridObjectType::Internal ||
            (savedType == GridObjectType::Road && _sceneType != GridObjectType::Locked);
 }

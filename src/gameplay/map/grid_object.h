@@ -60,7 +60,7 @@ public:
     void Load();
     void Save();
     // Play could have turned the cell, as the level has it, into that type.
-    bool CanBecome(GridObjectType savedType) const;
+    bool CanBecome(GridObjectType savedType, bool isLevelWon) const;
     // Undoes Load.
     void RestoreSceneType();
 

@@ -36,9 +36,7 @@ void Building::Construct(GameBuildingsController& gameBuildingsController,
 void Building::Init() {
     gridController->OnRoadUpdated.Add(this, &Building::CheckCells);
     _isWorking = true;  // so that the finished building can be stopped, and start cold
-    if (!IsOnRecord()) return CheckCells();
-    _isSpawned = true;
-    StartRoutine(SpawnEndBuildingCoroutine(0));
+    CheckCells();
 }
 
 void Building::CheckCells() {
@@ -48,7 +46,10 @@ void Building::CheckCells() {
                           : std::numeric_limits<float>::infinity();
     if (_lacksDropZone) return PlaceDropZone();
     const auto isInternal = [](const GridObject* cell) { return cell->type == GridObjectType::Internal; };
-    if (std::ranges::all_of(_cellObjects, isInternal)) Reveal();
+    // Even one that is on record waits for this: a changed level file may have moved it onto the rails.
+    if (!std::ranges::all_of(_cellObjects, isInternal)) return;
+    _isSpawned = true;
+    IsOnRecord() ? Restore() : Reveal();
 }
 
 RoadChunk* Building::CheckForRoad() const {
@@ -95,11 +96,15 @@ void Building::OnEnable() {
 }
 
 bool Building::IsOnRecord() const {
-    return _gameBuildingsController->Buildings().Contains(node.name);
+    return !_isStaticBuilding && _gameBuildingsController->Buildings().Contains(node.name);
+}
+
+void Building::Restore() {
+    node.Child(0).SetActive(true);
+    StartRoutine(SpawnEndBuildingCoroutine(0));
 }
 
 void Building::Reveal() {
-    _isSpawned = true;
     for (Node* child : node.Children()) child->SetActive(true);
     const Vec3 overshoot = _isStaticBuilding ? Vec3(2, 1.5f, 2) : Vec3(1.5f, 1.1f, 1.5f);
     tween::Scale(node, overshoot, kRevealTime).OnComplete(this, [this] {

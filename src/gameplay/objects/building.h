@@ -47,6 +47,7 @@ public:
 private:
     void OnEnable() override;
     bool IsOnRecord() const;
+    void Restore();
     void Reveal();
     void PlaceDropZone();
     engine::Routine SpawnEndBuildingCoroutine(float delay);

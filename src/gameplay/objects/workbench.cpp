@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr std::size_t kPlacesFromEndOfRoad = 4;
+constexpr std::size_t kCellsBeforeStart = 3;
 constexpr float kThrowHeight = 2.5f;
 constexpr float kThrowTime = 0.3f;
 constexpr float kThrowInterval = 0.01f;
@@ -28,8 +28,8 @@ void Workbench::SetResourceNumber(int number) {
 }
 
 GridObject& Workbench::RoadCell() const {
-    const GridController::Cells& road = _gridController->MainRoad();
-    return *road.at(road.size() - kPlacesFromEndOfRoad);
+    const GridController::Cells& loop = _gridController->Loop();
+    return *loop.at(loop.size() - kCellsBeforeStart);
 }
 
 void Workbench::StartGather() {
