@@ -93,6 +93,11 @@ TEST_F(EconomyTest, TheTutorialLeadsThroughItsThreeStagesOnce) {
     RunFor(7);
     EXPECT_THAT(ActiveButtons(), ElementsAre()) << "a coin has opened the shop";
 
+    // One who dawdles for minutes does earn a coin, but can't spend what the next stages need.
+    Shop().AddCoins();
+    for (const Upgrade upgrade : kUpgrades) Buy(upgrade);
+    EXPECT_EQ(Coins(), 101);
+
     // From the fuel post, where it starts, an unbroken hold ends in the ring that the hint names.
     const int fuel = Level()._heater->FuelAmount();
     DriveUntil([&] { return tutorial.TutorialStage() == Stage::BuyCarriage; });

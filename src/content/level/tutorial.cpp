@@ -40,6 +40,8 @@ Node& AddHoldHint(Node& screen, StartTutorialController& tutorial) {
     SetPlace(bar.node, Filling());
     tutorial._holdBarMask = mask;
     AddFinger(hint, At(anchor::kBottom, {200, 660}, Vec2(0)));
+    // Any coin earned lights up the shop, where the coins that the next stages need could be spent.
+    SetPlace(AddBlocker(hint, "Shop blocker").node, At(anchor::kBottom, {0, 190}, {1080, 320}));
     return hint;
 }
 
