@@ -19,6 +19,10 @@ namespace {
     throw std::system_error(error, std::generic_category(), std::string("Can't ") + verb + " " + path);
 }
 
+[[noreturn]] void Refuse(const std::string& path, const char* reason) {
+    throw std::runtime_error("Can't read " + path + ": " + reason);
+}
+
 class OpenFile {
 public:
     OpenFile(const std::string& path, int flags) : _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
@@ -33,8 +37,10 @@ private:
     int _descriptor;
 };
 
-bool WriteAll(const std::string& path, std::string_view bytes) {
-    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+// Made afresh, so that a link or a file that someone else put there is never written through.
+bool WriteNew(const std::string& path, std::string_view bytes) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+    OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!file) return false;
     while (!bytes.empty()) {
         const ssize_t written = write(*file, bytes.data(), bytes.size());
@@ -54,21 +60,27 @@ bool DiskFiles::Exists(const std::string& path) {
 }
 
 std::optional<std::string> DiskFiles::Read(const std::string& path) {
-    const OpenFile file(path, O_RDONLY);
+    // Not blocking, so that opening a pipe doesn't wait for someone to write into it.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     if (!file && errno == ENOENT) return std::nullopt;
     if (!file) Fail("read", path);
+    struct stat status {};
+    if (fstat(*file, &status) != 0) Fail("read", path);
+    if (!S_ISREG(status.st_mode)) Refuse(path, "it is not a regular file");
+    if (status.st_size > kLargestFile) Refuse(path, "it is too large");
     std::string bytes;
     std::array<char, 16384> chunk{};
     while (const ssize_t count = read(*file, chunk.data(), chunk.size())) {
         if (count < 0 && errno != EINTR) Fail("read", path);
         if (count > 0) bytes.append(chunk.data(), static_cast<std::size_t>(count));
+        if (std::ssize(bytes) > kLargestFile) Refuse(path, "it is too large");
     }
     return bytes;
 }
 
 void DiskFiles::Write(const std::string& path, std::string_view bytes) {
     const std::string sibling = path + ".new";
-    if (!WriteAll(sibling, bytes) || std::rename(sibling.c_str(), path.c_str()) != 0) {
+    if (!WriteNew(sibling, bytes) || std::rename(sibling.c_str(), path.c_str()) != 0) {
         const int error = errno;
         unlink(sibling.c_str());
         Fail("write", path, error);
@@ -82,12 +94,12 @@ void DiskFiles::Rename(const std::string& from, const std::string& to) {
 }
 
 void DiskFiles::Flush() {
-    // A rename is part of the folder, so that is flushed too.
+    // A rename is part of the folder, so that is flushed too. What was renamed may be a pipe set aside.
     std::set<std::string> paths = _unflushed;
     for (const auto& path : std::exchange(_unflushed, {}))
         paths.insert(std::filesystem::path(path).parent_path());
     for (const auto& path : paths) {
-        const OpenFile file(path, O_RDONLY);
+        const OpenFile file(path, O_RDONLY | O_NONBLOCK);
         if (file && fsync(*file) != 0 && errno != EINVAL) Fail("flush", path);
     }
 }

@@ -6,8 +6,12 @@
 
 namespace platform {
 
+// Reads only regular files, of at most kLargestFile bytes; what else a path names is a failure.
 class DiskFiles : public engine::IFiles {
 public:
+    // Far above the tiles of the largest map.
+    static constexpr std::ptrdiff_t kLargestFile = 64 << 20;
+
     bool Exists(const std::string& path) override;
     std::optional<std::string> Read(const std::string& path) override;
     void Write(const std::string& path, std::string_view bytes) override;

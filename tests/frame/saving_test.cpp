@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <limits>
 #include <set>
@@ -151,6 +153,47 @@ TEST_F(SavingTest, AFileThatCannotBeReadOrMovedYetIsNotOverwrittenLater) {
     Quit();
     EXPECT_EQ(disk.Read(real.Path() + "/Save.dat.damaged"), intact);
     EXPECT_EQ(Decode<SaveData>(disk.Read(real.Path() + "/Save.dat").value()).Resources.Coins, 101);
+}
+
+// What a hostile user can leave in the folder: none of it is written through, blocks the start or fills
+// memory.
+TEST_F(SavingTest, LinksPipesDevicesAndHugeFilesInTheFolderAreNeitherFollowedNorRead) {
+    const playtest::DataFolder real;
+    const std::string folder = real.Path();
+    const std::string outside = folder + "/outside";
+    disk.Write(outside, Encode(SaveData{.Resources = {777}}));
+    const std::string untouched = disk.Read(outside).value();
+    std::filesystem::create_symlink(outside, folder + "/Save.dat");
+    ASSERT_EQ(mkfifo((folder + "/TilesData1.dat").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", folder + "/UpgradesData1.dat");
+    disk.Write(folder + "/Preferences.json", "{}");
+    std::filesystem::resize_file(folder + "/Preferences.json", platform::DiskFiles::kLargestFile + 1);
+    for (const char* name : {"Save.dat", "UpgradesData1.dat", "Preferences.json", "VantrelSettings.json"})
+        std::filesystem::create_symlink(outside, folder + "/" + name + ".new");
+    Quit();
+    machine.files = &disk;
+    machine.dataFolder = folder;
+    Boot();
+    EXPECT_EQ(Resources().Coins(), 777) << "a save that is a link is read through it";
+    Resources().AddCoins(1);
+    Upgrades().SetSpeed(4);
+    RunFor(61);  // the playtime is saved every minute
+    Quit();
+
+    EXPECT_EQ(CountLogged("Preferences can't be read"), 1);
+    EXPECT_EQ(disk.Read(outside), untouched);
+    EXPECT_EQ(std::filesystem::status(folder + "/TilesData1.dat.damaged").type(),
+              std::filesystem::file_type::fifo);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder + "/UpgradesData1.dat.damaged"));
+    for (const char* name : {"Save.dat", "TilesData1.dat", "UpgradesData1.dat", "Preferences.json"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder + "/" + name)))
+            << name;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder + "/" + name + ".new")))
+            << name;
+    }
+    EXPECT_EQ(Decode<SaveData>(disk.Read(folder + "/Save.dat").value()).Resources.Coins, 778);
+    EXPECT_EQ(Decode<UpgradesSaveData>(disk.Read(folder + "/UpgradesData1.dat").value()).UpgradesData.speed,
+              4);
 }
 
 TEST_F(SavingTest, PlayGoesOnWithAFullDiskAndIsSavedOnceThereIsRoom) {

@@ -176,9 +176,12 @@ void CheckMap(const Level& level) {
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
+    // Checked before it is opened, since opening a pipe waits for someone to write into it.
+    if (!std::filesystem::is_regular_file(path))
+        throw std::runtime_error(path.string() + ": it is not a regular file");
     std::ifstream file(path, std::ios::binary);
     std::string text(kLargestFile + 1, '\0');
-    if (std::filesystem::is_regular_file(path)) file.read(text.data(), std::ssize(text));
+    file.read(text.data(), std::ssize(text));
     if (!file.eof() && file.gcount() == 0) throw std::runtime_error(path.string() + ": it can't be read");
     text.resize(static_cast<std::size_t>(file.gcount()));
     return text;
