@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -51,6 +53,23 @@ struct PatientHttp : platform::CurlHttp {
         return std::make_unique<engine::FinishedHttpCall>(CurlHttp::Send(request)->Wait());
     }
 };
+
+// Stricter than the conversions themselves: a seed may not be negative or wrap round, nor a time be NaN.
+const CLI::Validator kSeed(
+    [](const std::string& text) {
+        std::uint64_t seed = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+        return error == std::errc() && end == text.data() + text.size()
+                   ? std::string()
+                   : "Value " + text + " is not a whole number from 0 to 18446744073709551615";
+    },
+    "");
+const CLI::Validator kNumber(
+    [](const std::string& text) {
+        return std::isnan(std::strtod(text.c_str(), nullptr)) ? "Value " + text + " is not a number"
+                                                              : std::string();
+    },
+    "");
 
 std::map<std::string, std::string> ProcessEnvironment() {
     std::map<std::string, std::string> variables;
@@ -171,12 +190,13 @@ int main(int argc, char** argv) {
             ->type_name("DIR");
         arguments.add_option("--levels", options.levelsFolder, "Play the levels in this folder")
             ->type_name("DIR");
-        arguments.add_option("--seed", options.seed, "Varies the game's randomness and the bot's choices");
+        arguments.add_option("--seed", options.seed, "Varies the game's randomness and the bot's choices")
+            ->check(kSeed);
         arguments
             .add_option("--wins", options.wins, "Stop after this many levels; with 0, when the time is up")
             ->check(CLI::Range(0, 1000000));
         arguments.add_option("--max-seconds", options.maxSeconds, "Give up after this much simulated time")
-            ->check(CLI::Range(0.0, 1e9));
+            ->check(kNumber & CLI::Range(0.0, 1e9));
         arguments.add_option("--trace", options.traceFile, "Write what happens as lines of JSON")
             ->type_name("FILE");
         arguments
