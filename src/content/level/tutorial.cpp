@@ -29,8 +29,7 @@ Node& AddHint(Node& screen, Vec2 anchoredAt, float y, const std::string& heading
 }
 
 Node& AddHoldHint(Node& screen, StartTutorialController& tutorial) {
-    Node& hint =
-        AddHint(screen, anchor::kTop, -520, "HOLD TO DRIVE", "Let go on the orange ring to fuel the heater");
+    Node& hint = AddHint(screen, anchor::kTop, -520, "HOLD TO DRIVE", "Keep holding until the bar is full");
     constexpr float kWidth = StartTutorialController::kEmptyBarPadding;
     Image& bar = AddBar(hint, "Hold bar", At(anchor::kTop, {0, -660}, {kWidth + 12, 76}), palette::kGold);
     bar.node.Parent()->SetLocalScale(0.75f);
