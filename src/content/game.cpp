@@ -22,7 +22,7 @@ using namespace engine;
 namespace content {
 namespace {
 
-void BuildPersistent(Node& root) {
+void BuildPersistent(Node& root, int levelsCount) {
     auto& installer = root.Add<Installers::ApplicationInstaller>();
 
     Node& surface =
@@ -30,7 +30,7 @@ void BuildPersistent(Node& root) {
     installer._inputSystem = surface.Add<InputSystem>();
     installer._swipeSystem = surface.Add<SwipeSystem>();
 
-    MenuUI& menu = AddMenu(root);
+    MenuUI& menu = AddMenu(root, levelsCount);
     installer._menuUI = menu;
     installer._coinsAnimator = menu.node.GetInChildren<CoinsAnimator>();
 
@@ -62,7 +62,10 @@ Application MakeGame(const std::vector<Level>& levels) {
 }
 
 Application MakeGameOfScenes(const std::vector<SceneDescription>& levelScenes) {
-    Application game{.version = build_settings::kVersion, .buildPersistent = BuildPersistent};
+    // A game without levels ends at boot, but its strip is built first and needs a marker.
+    const int levelsCount = std::max(1, static_cast<int>(levelScenes.size()));
+    Application game{.version = build_settings::kVersion,
+                     .buildPersistent = [levelsCount](Node& root) { BuildPersistent(root, levelsCount); }};
     game.scenes.push_back({"Boot", BuildBootScene});
     game.scenes.insert(game.scenes.end(), levelScenes.begin(), levelScenes.end());
     AddPublisherKit(game);

@@ -29,11 +29,13 @@ TEST_F(HudTest, OnlyARisingBalancePulses) {
     EXPECT_EQ(TextOf("Coins"), "91");
 }
 
+// A marker for each of the game's three levels, which come round again.
 TEST_F(HudTest, TheStripMarksFinishedLevelsAndTheCurrentOne) {
     const auto markers = Named("Progress strip").GetAllInChildren<LevelInProgressBarUI>();
-    EXPECT_FLOAT_EQ(markers.front()->node.LocalPosition().x, -156);
-    EXPECT_FLOAT_EQ(markers.back()->node.LocalPosition().x, 156);
-    for (const auto& [level, expected] : {std::pair{3, "xxo----"}, {7, "xxxxxxo"}, {8, "o------"}}) {
+    ASSERT_EQ(markers.size(), 3U);
+    EXPECT_FLOAT_EQ(markers.front()->node.LocalPosition().x, -164.0f / 3);
+    EXPECT_FLOAT_EQ(markers.back()->node.LocalPosition().x, 164.0f / 3);
+    for (const auto& [level, expected] : {std::pair{2, "xo-"}, {3, "xxo"}, {4, "o--"}}) {
         Resolve<GameProgressController>().ToLevel(level);
         WaitForLevel();
         std::string looks;

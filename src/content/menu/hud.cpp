@@ -92,9 +92,10 @@ LevelUI& AddLevelLabel(Node& parent) {
     return label;
 }
 
-LevelsProgressUI& AddProgressStrip(Node& parent) {
+LevelsProgressUI& AddProgressStrip(Node& parent, int levelsCount) {
     auto& strip =
         AddRect(parent, "Progress strip", At(anchor::kTop, {0, -150}, {380, 56})).Add<LevelsProgressUI>();
+    strip.levelsCount = levelsCount;
     AddImage(strip.node, "Rail", Centered({310, 10}), nullptr, kInk);
     strip.commonLevelPrefab = Marker(50, 36, sprites::Dot(kPaper), sprites::Dot(kGold));
     strip.lastLevelPrefab = Marker(64, 54, sprites::Dot(kPaper), sprites::Dot(kGold));

@@ -17,7 +17,7 @@ engine::Node& AddSafeArea(engine::Node& canvas, std::string name);
 // These share the top 200 units of their parent. The counter carries the CoinsAnimator.
 Orvik::UI::CoinsUI& AddCoinCounter(engine::Node& parent);
 Orvik::UI::LevelUI& AddLevelLabel(engine::Node& parent);
-Orvik::UI::LevelsProgressUI& AddProgressStrip(engine::Node& parent);
+Orvik::UI::LevelsProgressUI& AddProgressStrip(engine::Node& parent, int levelsCount);
 
 Orvik::UI::StarsUI& AddStars(engine::Node& parent, const Place& place);
 Orvik::UI::ProgressBar& AddProgressBar(engine::Node& parent, const Place& place);

@@ -39,13 +39,13 @@ ParticleSystem& AddConfetti(Node& atCamera, float side) {
 
 }  // namespace
 
-MenuUI& AddMenu(Node& parent) {
+MenuUI& AddMenu(Node& parent, int levelsCount) {
     Node& canvas = AddScreenCanvas(parent, "Menu", CanvasOrder::Menu).node;
     auto& menu = canvas.Add<MenuUI>();
 
     Node& underScreens = AddSafeArea(canvas, "Level HUD");
     menu.levelUI = AddLevelLabel(underScreens);
-    AddProgressStrip(underScreens);
+    AddProgressStrip(underScreens, levelsCount);
 
     menu.winUI = AddRewardWinScreen(canvas);
     menu.loseUI = AddLoseScreen(canvas);

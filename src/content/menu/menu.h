@@ -7,6 +7,7 @@ class MenuUI;
 namespace content {
 
 // The menu canvas with the screens and widgets that the game uses.
-MenuUI& AddMenu(engine::Node& parent);
+// With a marker on the progress strip for each of the levels that ship.
+MenuUI& AddMenu(engine::Node& parent, int levelsCount);
 
 }  // namespace content
