@@ -28,7 +28,7 @@ void Memory(benchmark::State& state) {
         for (int i = 0; i < levels; ++i) {
             playtest::Session session(engine, machine.seed);
             if (!session.PlayToWins(1, bench::kLongestLevelSeconds)) return false;
-            machine.vibrations.clear();
+            machine.vibrations = {};
         }
         return true;
     };
