@@ -139,11 +139,11 @@ TEST_F(DeveloperTools, OnlyTheExactCodeShowsTheToolsAndClosingHidesThem) {
     EXPECT_FALSE(access.content->IsActive());
     for (const auto& tool : Panel().developerTools) EXPECT_TRUE(tool->canvas->IsEnabled());
 
-    machine.vibrations.clear();
+    machine.vibrations = {};
     Tap(Console().toggleConsole->node);
     Panel().TogglePanel();
     Tap(access.closeButton->node);
-    EXPECT_EQ(machine.vibrations.size(), 2U);
+    EXPECT_EQ(machine.vibrations.Items().size(), 2U);
     for (const auto& tool : Panel().developerTools) EXPECT_FALSE(tool->canvas->IsEnabled());
     EXPECT_TRUE(Console().IsOpened());
 }

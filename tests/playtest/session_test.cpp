@@ -52,7 +52,11 @@ TEST_P(SeededSessionTest, TheBotWinsTheShippedLevelsAndBuildsOnItsWay) {
         EXPECT_GT(Coins(), coins);
         ASSERT_TRUE(session.PlayToWins(number, deadline));
         EXPECT_EQ(playtest::LevelNumber(), number + 1);
+        EXPECT_THAT(session.FrameMilliseconds(), testing::IsEmpty())
+            << "the frames of a won level are let go";
     }
+    EXPECT_NEAR(static_cast<double>(session.Frames().Count()) * playtest::kFrame, session.GameSeconds(),
+                1e-6);
 }
 
 TEST_P(SeededSessionTest, TheBotWinsTheShippedLevelsThroughQuitsAtRandomMoments) {

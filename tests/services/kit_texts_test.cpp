@@ -74,7 +74,7 @@ TEST_F(Consent, IsAskedForUntilItIsGiven) {
     const Ref<GdprPopup> popup = GdprPopup::getInstance();
     ASSERT_TRUE(popup->testWindowWithAccept->IsActive());
     Tap(*popup->testWindowWithAccept->Find("gdpr_privacy_policy"));
-    EXPECT_THAT(machine.openedUrls, ElementsAre(std::string(GdprManager::gdprPrivacyPolicyLink)));
+    EXPECT_THAT(machine.openedUrls.Items(), ElementsAre(std::string(GdprManager::gdprPrivacyPolicyLink)));
     Tap(*popup->testWindowWithAccept->Find("gdpr_accept"));
     EXPECT_FALSE(popup);
 
@@ -93,7 +93,7 @@ TEST_F(Consent, OpensOnlyWebAddresses) {
          {"terms", "gdpr_term_of_use_link", "http://b.test", "--help", "javascript:go()", "https://c\nd"}) {
         GdprPopup::getInstance().OpenURL(key);
     }
-    EXPECT_THAT(machine.openedUrls, ElementsAre("HTTPS://a.test/t", "http://b.test"));
+    EXPECT_THAT(machine.openedUrls.Items(), ElementsAre("HTTPS://a.test/t", "http://b.test"));
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(EndScreensTest, TheGrantedRewardTriplesTheCoinsAndBringsTheMainButton) {
     screen.Show();
     RunFor(3.5);
     Tap(screen.rewardButton->node);
-    EXPECT_EQ(machine.vibrations.size(), 1U);
+    EXPECT_EQ(machine.vibrations.Items().size(), 1U);
     EXPECT_EQ(Coins(), 200);
     Advertisement<GetX3RewardLoseUI>::Watch(screen);
     RunFor(4);

@@ -16,13 +16,13 @@ TEST_F(SettingsTest, AChoiceIsAppliedAndSavedAtOnce) {
     EXPECT_FALSE(OnDisk().Settings.SoundEnabled);
     Tap(Named("Vibration"));
     EXPECT_FALSE(OnDisk().Settings.VibrationEnabled);
-    EXPECT_EQ(machine.vibrations.size(), 2U) << "switching it off gives no tick";
+    EXPECT_EQ(machine.vibrations.Items().size(), 2U) << "switching it off gives no tick";
 
     Boot();
     EXPECT_EQ(GetFeedback().masterVolume, 0);
     Tap(Named("Settings button"));
     Tap(Named("Vibration"));
-    EXPECT_EQ(machine.vibrations.size(), 3U);
+    EXPECT_EQ(machine.vibrations.Items().size(), 3U);
 }
 
 TEST_F(SettingsTest, TheSwitchesGoOnlyOnceTheyHaveFaded) {

@@ -25,7 +25,7 @@ bool Watch(const content::Level& level, int quality,
     engine::Engine engine = machine.Start({level});
     playtest::Session session(engine, machine.seed);
     session.player = [&, bot = session.player] {
-        if (const std::size_t played = session.FrameMilliseconds().size()) look(display, played - 1);
+        if (const std::size_t played = session.Frames().Count()) look(display, played - 1);
         bot();
     };
     return session.PlayToWins(1, kLongestLevelSeconds);

@@ -1,4 +1,4 @@
-// The headless game's resident memory over a long sitting.
+// The headless game's peak resident memory over a long sitting, played by one session as playtest does.
 
 #include <benchmark/benchmark.h>
 
@@ -21,27 +21,20 @@ double Megabytes(const std::string& label) {
 }
 
 void Memory(benchmark::State& state) {
+    constexpr int kWins = 60, kLongWins = 300;
     bench::Machine machine;
     engine::Engine engine = machine.Start(bench::ShippedLevels());
-    // A session a level, because a session and the machine keep records that grow.
-    const auto win = [&](int levels) {
-        for (int i = 0; i < levels; ++i) {
-            playtest::Session session(engine, machine.seed);
-            if (!session.PlayToWins(1, bench::kLongestLevelSeconds)) return false;
-            machine.vibrations.clear();
-        }
-        return true;
-    };
+    playtest::Session session(engine, machine.seed);
     while (state.KeepRunning()) {
-        constexpr int kEarlyWins = 6, kLateWins = 60;
-        const bool wonEarly = win(kEarlyWins);
-        const double early = Megabytes("VmRSS:");
-        if (!wonEarly || !win(kLateWins - kEarlyWins)) return state.SkipWithError("The bot didn't win");
-        const double late = Megabytes("VmRSS:");
-        state.counters["after_6_MB"] = early;
-        state.counters["after_60_MB"] = late;
-        state.counters["growth_percent"] = 100 * (late / early - 1);
-        state.counters["peak_MB"] = Megabytes("VmHWM:");
+        if (!session.PlayToWins(kWins, kWins * bench::kLongestLevelSeconds))
+            return state.SkipWithError("The bot didn't win");
+        const double peak = Megabytes("VmHWM:");
+        if (!session.PlayToWins(kLongWins, kLongWins * bench::kLongestLevelSeconds))
+            return state.SkipWithError("The bot didn't win");
+        const double longPeak = Megabytes("VmHWM:");
+        state.counters["peak_60_MB"] = peak;
+        state.counters["peak_300_MB"] = longPeak;
+        state.counters["growth_percent"] = 100 * (longPeak / peak - 1);
     }
 }
 

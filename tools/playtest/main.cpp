@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <numeric>
 
 #include "content/game.h"
 #include "content/level/level_file.h"
@@ -83,16 +82,13 @@ std::map<std::string, std::string> ProcessEnvironment() {
 
 Json Summary(const playtest::Session& session) {
     const auto rounded = [](double value) { return std::round(value * 1e4) / 1e4; };
-    std::vector<float> times = session.FrameMilliseconds();
-    if (times.empty()) times.push_back(0);
-    std::ranges::sort(times);
+    const playtest::FrameTimes& frames = session.Frames();
     return {{"wins", session.Wins()},
             {"level", playtest::LevelNumber()},
             {"game_seconds", rounded(session.GameSeconds())},
-            {"frames", session.FrameMilliseconds().size()},
-            {"frame_ms_mean",
-             rounded(std::reduce(times.begin(), times.end(), 0.0) / static_cast<double>(times.size()))},
-            {"frame_ms_p99", rounded(times[times.size() * 99 / 100])}};
+            {"frames", frames.Count()},
+            {"frame_ms_mean", rounded(frames.Mean())},
+            {"frame_ms_p99", rounded(frames.Percentile(99))}};
 }
 
 bool Play(playtest::Session& session, const Options& options) {

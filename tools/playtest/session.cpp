@@ -38,6 +38,7 @@ void Session::Step(double seconds) {
     const std::chrono::duration<float, std::milli> taken = std::chrono::steady_clock::now() - start;
     if (_hasLoaded) {
         _gameSeconds += seconds;
+        _frames.Add(taken.count());
         _frameMilliseconds.push_back(taken.count());
     }
     Observe();
@@ -67,6 +68,7 @@ void Session::Observe() {
         _hasLoaded = true;
         _isWinCounted = false;
         _winsAtLastLoad = _wins;
+        _frameMilliseconds.clear();
         if (trace) _tracer.emplace(*_grid, LevelNumber(), _gameSeconds, *trace);
     }
     if (_grid->IsWon() && !std::exchange(_isWinCounted, true)) ++_wins;

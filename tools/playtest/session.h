@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "playtest/bot.h"
+#include "playtest/frame_times.h"
 #include "playtest/road_tracer.h"
 
 namespace playtest {
@@ -39,6 +40,8 @@ public:
     int Wins() const { return _wins; }
     // These count from the first level's load.
     double GameSeconds() const { return _gameSeconds; }
+    const FrameTimes& Frames() const { return _frames; }
+    // Each frame's time, from the last level's load only, or a long sitting would hold millions.
     const std::vector<float>& FrameMilliseconds() const { return _frameMilliseconds; }
 
 private:
@@ -53,6 +56,7 @@ private:
     int _wins = 0;
     int _winsAtLastLoad = 0;
     double _gameSeconds = 0;
+    FrameTimes _frames;
     std::vector<float> _frameMilliseconds;
 };
 

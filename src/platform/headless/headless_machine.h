@@ -3,8 +3,8 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <vector>
 
+#include "engine/core/history.h"
 #include "engine/machine/machine.h"
 
 namespace platform {
@@ -49,8 +49,8 @@ public:
     double secondsOutsideFrames = 0;  // spent on work that no frame's length accounts for
 
     std::function<void(engine::LogType, const std::string&)> logSink;
-    std::vector<engine::HapticPattern> vibrations;
-    std::vector<std::string> openedUrls;
+    engine::History<engine::HapticPattern> vibrations;
+    engine::History<std::string> openedUrls;
 
     HeadlessMachine() = default;
     HeadlessMachine(const HeadlessMachine&) = delete;
@@ -65,8 +65,8 @@ public:
     double SecondsRunning() const override;
     std::uint64_t RandomSeed() const override { return seed; }
     void WriteLog(engine::LogType type, const std::string& line) override;
-    void Vibrate(engine::HapticPattern pattern) override { vibrations.push_back(pattern); }
-    void OpenInBrowser(const std::string& url) override { openedUrls.push_back(url); }
+    void Vibrate(engine::HapticPattern pattern) override { vibrations.Add(pattern); }
+    void OpenInBrowser(const std::string& url) override { openedUrls.Add(url); }
 };
 
 }  // namespace platform

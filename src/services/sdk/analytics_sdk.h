@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/history.h"
 #include "engine/core/run_state.h"
-#include "services/sdk/history.h"
 
 namespace Sdk {
 
@@ -25,8 +25,8 @@ public:
     using DesignEvent = std::pair<std::string, std::optional<float>>;
 
     bool initialized = false;
-    History<ProgressionEvent> progressionEvents;
-    History<DesignEvent> designEvents;
+    engine::History<ProgressionEvent> progressionEvents;
+    engine::History<DesignEvent> designEvents;
 
     void Initialize() override { initialized = true; }
     void ReportProgression(Progression status, const std::string& text) override {

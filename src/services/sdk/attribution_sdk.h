@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/history.h"
 #include "engine/fwd.h"
-#include "services/sdk/history.h"
 
 namespace Sdk {
 
@@ -68,7 +68,7 @@ public:
     std::optional<Attribution> attribution;
     std::optional<AttributionSetup> startedWith;
     int queries = 0;
-    History<AttributionEvent> events;
+    engine::History<AttributionEvent> events;
 
     void AddReceiverTo(engine::Node& node) override;
     void Start(AttributionSetup setup) override { startedWith = std::move(setup); }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "services/sdk/history.h"
+#include "engine/core/history.h"
 
 // What the services need of other parties' code, each as a small interface. The stand-ins behind them keep
 // what they are given and send nothing anywhere; `engine::RunState<Local...>()` is the one of this run.
@@ -48,8 +48,8 @@ public:
     std::optional<bool> checkIdfa = false;
     std::optional<std::string> idfa = kNoAdvertisingId;
 
-    History<KitEvent> events;
-    History<OtherCall> otherCalls;
+    engine::History<KitEvent> events;
+    engine::History<OtherCall> otherCalls;
     engine::Event<KitEvent> OnKitEvent;
 
     void Call(const std::string& type, const std::string& method,

@@ -3,7 +3,7 @@
 #include <deque>
 #include <utility>
 
-namespace Sdk {
+namespace engine {
 
 // The latest things that a stand-in was given, oldest first. It stays the same size over hours of play.
 template <class T>
@@ -22,4 +22,4 @@ private:
     std::deque<T> _items;
 };
 
-}  // namespace Sdk
+}  // namespace engine
