@@ -61,7 +61,7 @@ bool DiskFiles::Exists(const std::string& path) {
 
 std::optional<std::string> DiskFiles::Read(const std::string& path) {
     // Not blocking, so that opening a pipe doesn't wait for someone to write into it.
-    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file && errno == ENOENT) return std::nullopt;
     if (!file) Fail("read", path);
     struct stat status {};

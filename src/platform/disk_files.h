@@ -10,7 +10,7 @@ namespace platform {
 class DiskFiles : public engine::IFiles {
 public:
     // Far above the tiles of the largest map.
-    static constexpr std::ptrdiff_t kLargestFile = 64 << 20;
+    static constexpr std::ptrdiff_t kLargestFile = 16 << 20;
 
     bool Exists(const std::string& path) override;
     std::optional<std::string> Read(const std::string& path) override;

@@ -177,7 +177,8 @@ void CheckMap(const Level& level) {
 
 std::string ReadFile(const std::filesystem::path& path) {
     // Checked before it is opened, since opening a pipe waits for someone to write into it.
-    if (!std::filesystem::is_regular_file(path))
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
         throw std::runtime_error(path.string() + ": it is not a regular file");
     std::ifstream file(path, std::ios::binary);
     std::string text(kLargestFile + 1, '\0');
