@@ -29,7 +29,7 @@ TEST_F(HudTest, OnlyARisingBalancePulses) {
     EXPECT_EQ(TextOf("Coins"), "91");
 }
 
-// A marker for each of the game's three levels, which come round again.
+// A marker for each of the game's levels, which come round again; a long cycle keeps within the strip.
 TEST_F(HudTest, TheStripMarksFinishedLevelsAndTheCurrentOne) {
     const auto markers = Named("Progress strip").GetAllInChildren<LevelInProgressBarUI>();
     ASSERT_EQ(markers.size(), 3U);
@@ -45,6 +45,15 @@ TEST_F(HudTest, TheStripMarksFinishedLevelsAndTheCurrentOne) {
         }
         EXPECT_EQ(looks, expected);
     }
+
+    Quit();
+    Boot(BareLevels(30));
+    const Node& strip = Named("Progress strip");
+    const auto many = strip.GetAllInChildren<LevelInProgressBarUI>();
+    ASSERT_EQ(many.size(), 30U);
+    const Rect within = strip.Get<RectTransform>()->WorldRect();
+    EXPECT_GE(many.front()->node.Get<RectTransform>()->WorldRect().min.x, within.min.x - 0.01f);
+    EXPECT_LE(many.back()->node.Get<RectTransform>()->WorldRect().Max().x, within.Max().x + 0.01f);
 }
 
 TEST_F(HudTest, IndicatorsShowWhatTheyAreTold) {
