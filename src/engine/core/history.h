@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <utility>
 
 namespace engine {
 
-// The latest things that a stand-in was given, oldest first. It stays the same size over hours of play.
+// The latest things that a stand-in or a machine was given, oldest first. It stays the same size over hours
+// of play.
 template <class T>
 class History {
 public:
