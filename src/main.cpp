@@ -7,6 +7,7 @@
 #include "content/level/level_file.h"
 #include "platform/assets.h"
 #include "platform/desktop/desktop.h"
+#include "platform/disk_files.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
                 "The window's size")
             ->type_name("WxH");
         arguments.parse(argc, argv);
-        return platform::RunOnDesktop(content::MakeGame(content::ReadLevels(levelsFolder)), options);
+        platform::DiskFiles files;
+        return platform::RunOnDesktop(content::MakeGame(content::ReadLevels(levelsFolder, files)), options);
     } catch (const CLI::Success& request) {
         return arguments.exit(request);
     } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #include "content/level/level_file.h"
 
+#include "platform/disk_files.h"
 #include "support/level_test.h"
 
 using namespace content;
@@ -59,12 +60,13 @@ TEST_F(LevelFileTest, RefusesWhatIsNoLevelInOneLine) {
 }
 
 TEST_F(LevelFileTest, ReadsAFolderInTheOrderOfItsNames) {
-    const std::vector<content::Level> levels = ReadLevels(TEST_DATA_DIR "/roads");
+    platform::DiskFiles disk;
+    const std::vector<content::Level> levels = ReadLevels(TEST_DATA_DIR "/roads", disk);
     ASSERT_EQ(levels.size(), 3U);
     EXPECT_EQ(levels[1].name, "hex-pockets");
     EXPECT_FALSE(levels[2].isHex);
-    EXPECT_THROW(ReadLevels(TEST_DATA_DIR), std::runtime_error);
-    EXPECT_THROW(ReadLevels(TEST_DATA_DIR "/missing"), std::runtime_error);
+    EXPECT_THROW(ReadLevels(TEST_DATA_DIR, disk), std::runtime_error);
+    EXPECT_THROW(ReadLevels(TEST_DATA_DIR "/missing", disk), std::runtime_error);
 }
 
 }  // namespace

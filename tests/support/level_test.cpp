@@ -10,6 +10,7 @@
 #include "frame/helpers/event_channels.h"
 #include "gameplay/objects/resource.h"
 #include "gameplay/objects/resource_part.h"
+#include "platform/disk_files.h"
 
 using namespace engine;
 
@@ -35,7 +36,8 @@ LevelTest::Json LevelTest::Lasting(const Json& keys, const std::string& name) {
 }
 
 std::vector<content::Level> LevelTest::ShippedLevels() {
-    return content::ReadLevels(ASSETS_DIR "/levels");
+    platform::DiskFiles disk;
+    return content::ReadLevels(ASSETS_DIR "/levels", disk);
 }
 
 void LevelTest::SetSymbol(Json& level, Place place, char symbol) {

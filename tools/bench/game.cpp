@@ -4,11 +4,13 @@
 #include "content/level/level_file.h"
 #include "frame/save/save_format.h"
 #include "platform/assets.h"
+#include "platform/disk_files.h"
 
 namespace bench {
 
 std::vector<content::Level> ShippedLevels() {
-    return content::ReadLevels(platform::AssetsFolder() + "/levels");
+    platform::DiskFiles files;
+    return content::ReadLevels(platform::AssetsFolder() + "/levels", files);
 }
 
 Machine::Machine() {

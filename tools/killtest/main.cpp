@@ -184,7 +184,8 @@ int main(int argc, char** argv) {
         arguments.parse(argc, argv);
 
         const playtest::DataFolder folder(dataFolder);
-        KillTest test(content::ReadLevels(levelsFolder), folder.Path(), seed);
+        platform::DiskFiles disk;
+        KillTest test(content::ReadLevels(levelsFolder, disk), folder.Path(), seed);
         constexpr std::array kAims{Aim::Writes, Aim::Frames, Aim::WritesAfterWin};
         for (; done < kills; ++done) {
             test.KillOnce(kAims[static_cast<std::size_t>(done) % kAims.size()]);

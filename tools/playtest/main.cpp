@@ -128,13 +128,13 @@ Json LetMonkeyPlay(platform::HeadlessMachine& machine, engine::Application game,
 
 // Throws if the play fails, after printing the summary.
 void Run(const Options& options) {
-    const std::vector<content::Level> levels = content::ReadLevels(options.levelsFolder);
+    platform::DiskFiles files;
+    const std::vector<content::Level> levels = content::ReadLevels(options.levelsFolder, files);
     const playtest::DataFolder folder(options.dataFolder);
     std::ofstream trace;
     if (!options.traceFile.empty()) trace.open(options.traceFile);
     if (!trace) throw std::runtime_error("can't write " + options.traceFile);
 
-    platform::DiskFiles files;
     PatientHttp http;
     platform::HeadlessMachine machine;
     machine.files = &files;

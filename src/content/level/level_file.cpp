@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "content/level/map.h"
@@ -175,17 +174,10 @@ void CheckMap(const Level& level) {
     if (!flaw.empty()) throw Flaw("{}", flaw);
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    // Checked before it is opened, since opening a pipe waits for someone to write into it.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        throw std::runtime_error(path.string() + ": it is not a regular file");
-    std::ifstream file(path, std::ios::binary);
-    std::string text(kLargestFile + 1, '\0');
-    file.read(text.data(), std::ssize(text));
-    if (!file.eof() && file.gcount() == 0) throw std::runtime_error(path.string() + ": it can't be read");
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    return text;
+std::string ReadFile(engine::IFiles& files, const std::string& path) {
+    std::optional<std::string> text = files.Read(path);
+    if (!text) throw std::runtime_error(path + ": it has gone");
+    return *std::move(text);
 }
 
 }  // namespace
@@ -206,7 +198,7 @@ Level ParseLevel(const std::string& name, std::string_view text) {
     }
 }
 
-std::vector<Level> ReadLevels(const std::string& folder) {
+std::vector<Level> ReadLevels(const std::string& folder, engine::IFiles& files) {
     std::error_code error;
     std::vector<std::filesystem::path> paths;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
@@ -217,7 +209,8 @@ std::vector<Level> ReadLevels(const std::string& folder) {
     std::ranges::sort(paths);
 
     std::vector<Level> levels;
-    for (const auto& path : paths) levels.push_back(ParseLevel(path.string(), ReadFile(path)));
+    for (const auto& path : paths)
+        levels.push_back(ParseLevel(path.string(), ReadFile(files, path.string())));
     return levels;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/level/level.h"
+#include "engine/machine/files.h"
 
 namespace content {
 
@@ -13,6 +14,6 @@ namespace content {
 
 Level ParseLevel(const std::string& name, std::string_view text);
 // Every *.json of the folder, in the order of their names. There must be at least one.
-std::vector<Level> ReadLevels(const std::string& folder);
+std::vector<Level> ReadLevels(const std::string& folder, engine::IFiles& files);
 
 }  // namespace content
