@@ -19,6 +19,10 @@ namespace {
     throw std::system_error(error, std::generic_category(), std::string("Can't ") + verb + " " + path);
 }
 
+// Opening a pipe this way doesn't wait for someone to write into it, and a terminal doesn't become this
+// process's own.
+constexpr int kReading = O_RDONLY | O_NONBLOCK | O_NOCTTY;
+
 [[noreturn]] void Refuse(const std::string& path, const char* reason) {
     throw std::runtime_error("Can't read " + path + ": " + reason);
 }
@@ -60,8 +64,7 @@ bool DiskFiles::Exists(const std::string& path) {
 }
 
 std::optional<std::string> DiskFiles::Read(const std::string& path) {
-    // Not blocking, so that opening a pipe doesn't wait for someone to write into it.
-    const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    const OpenFile file(path, kReading);
     if (!file && errno == ENOENT) return std::nullopt;
     if (!file) Fail("read", path);
     struct stat status {};
@@ -99,7 +102,7 @@ void DiskFiles::Flush() {
     for (const auto& path : std::exchange(_unflushed, {}))
         paths.insert(std::filesystem::path(path).parent_path());
     for (const auto& path : paths) {
-        const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+        const OpenFile file(path, kReading);
         if (file && fsync(*file) != 0 && errno != EINVAL) Fail("flush", path);
     }
 }

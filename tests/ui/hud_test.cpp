@@ -29,7 +29,7 @@ TEST_F(HudTest, OnlyARisingBalancePulses) {
     EXPECT_EQ(TextOf("Coins"), "91");
 }
 
-// A marker for each of the game's levels, which come round again; a long cycle keeps within the strip.
+// A marker for each of the game's levels, which come round again; a long cycle keeps on its rail.
 TEST_F(HudTest, TheStripMarksFinishedLevelsAndTheCurrentOne) {
     const auto markers = Named("Progress strip").GetAllInChildren<LevelInProgressBarUI>();
     ASSERT_EQ(markers.size(), 3U);
@@ -51,9 +51,9 @@ TEST_F(HudTest, TheStripMarksFinishedLevelsAndTheCurrentOne) {
     const Node& strip = Named("Progress strip");
     const auto many = strip.GetAllInChildren<LevelInProgressBarUI>();
     ASSERT_EQ(many.size(), 30U);
-    const Rect within = strip.Get<RectTransform>()->WorldRect();
-    EXPECT_GE(many.front()->node.Get<RectTransform>()->WorldRect().min.x, within.min.x - 0.01f);
-    EXPECT_LE(many.back()->node.Get<RectTransform>()->WorldRect().Max().x, within.Max().x + 0.01f);
+    const Rect rail = strip.Find("Rail")->Get<RectTransform>()->WorldRect();
+    EXPECT_GE(many.front()->node.Get<RectTransform>()->WorldRect().Center().x, rail.min.x - 0.01f);
+    EXPECT_LE(many.back()->node.Get<RectTransform>()->WorldRect().Center().x, rail.Max().x + 0.01f);
 }
 
 TEST_F(HudTest, IndicatorsShowWhatTheyAreTold) {

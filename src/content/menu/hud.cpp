@@ -93,16 +93,17 @@ LevelUI& AddLevelLabel(Node& parent) {
 }
 
 LevelsProgressUI& AddProgressStrip(Node& parent, int levelsCount) {
-    constexpr float kWidth = 380, kSlot = 50, kLastSlot = 64;
+    constexpr float kRail = 310, kSlot = 50, kLastSlot = 64;
     auto& strip =
-        AddRect(parent, "Progress strip", At(anchor::kTop, {0, -150}, {kWidth, 56})).Add<LevelsProgressUI>();
+        AddRect(parent, "Progress strip", At(anchor::kTop, {0, -150}, {380, 56})).Add<LevelsProgressUI>();
     strip.levelsCount = levelsCount;
-    // The markers of a long cycle of levels shrink to keep within the strip. They stand a slot's mean width
-    // apart, so the last and widest sticks out by the rest of its own.
+    // The markers of a long cycle of levels shrink to keep their centres on the rail. They stand a slot's
+    // mean width apart.
     const auto count = static_cast<float>(levelsCount);
     const float slots = kSlot * (count - 1) + kLastSlot;
-    const float fit = std::min(1.0f, kWidth / (slots - slots / count + kLastSlot));
-    AddImage(strip.node, "Rail", Centered({310, 10}), nullptr, kInk);
+    const float span = slots - slots / count;
+    const float fit = span > kRail ? kRail / span : 1;
+    AddImage(strip.node, "Rail", Centered({kRail, 10}), nullptr, kInk);
     strip.commonLevelPrefab = Marker(kSlot * fit, 36 * fit, sprites::Dot(kPaper), sprites::Dot(kGold));
     strip.lastLevelPrefab = Marker(kLastSlot * fit, 54 * fit, sprites::Dot(kPaper), sprites::Dot(kGold));
     return strip;
