@@ -1,4 +1,6 @@
 #include "engine/core/guarded.h"
+#include "engine/core/text.h"
+#include "platform/disk_files.h"
 #include "services/kit/vantrel_manager.h"
 #include "services/sdk/attribution_sdk.h"
 #include "support/kit_test.h"
@@ -91,14 +93,38 @@ TEST_F(KitEvents, ContextsStayValidJsonWhateverTheyHold) {
 }
 
 TEST_F(KitEvents, AnInvalidSettingsFileIsReplaced) {
-    for (const char* text :
-         {"{\"level\":", "[]", R"({"deviceId":"old","level":"three"})", R"({"offlineTime":1e99})"}) {
+    std::string manyKeys = "{";
+    for (int key = 0; key <= 200'000; ++key) manyKeys += fmt::format("\"{}\":0,", key);
+    manyKeys += R"("deviceId":"old"})";
+    for (const std::string& text :
+         {std::string("{\"level\":"), std::string("[]"), std::string(R"({"deviceId":"old","level":"three"})"),
+          std::string(R"({"offlineTime":1e99})"), R"({"deviceId":")" + std::string(4097, 'x') + "\"}",
+          manyKeys}) {
         log.clear();
         machine.memoryFiles.contents[kSettingsPath] = text;
         StartReady();
-        EXPECT_EQ(CountLogged("Vantrel save file was invalid!"), 1) << text;
+        EXPECT_EQ(CountLogged("Vantrel save file was invalid!"), 1) << text.substr(0, 40);
         EXPECT_EQ(SavedSettings()["deviceId"], "headless-device");
     }
+}
+
+// Every byte of every text escaped, and still far below the read bound.
+TEST_F(KitEvents, SettingsAtTheBoundsAreWrittenAsTheyAreReadAgain) {
+    std::string settings = "{";
+    for (const char* key :
+         {"deviceId", "source", "campaign", "creative", "tracker", "externalDeviceId", "sourceAppId"})
+        settings +=
+            fmt::format("\"{}\":\"{}\",", key, ReplaceAll(std::string(4096, '\x01'), "\x01", "\\u0001"));
+    machine.memoryFiles.contents[kSettingsPath] = settings + R"("level":4})";
+    for (int start = 0; start < 2; ++start) {
+        log.clear();
+        StartReady();
+        Vantrel::LevelStart(5 + start, "");
+        EXPECT_EQ(CountLogged("Vantrel save file was invalid!"), 0);
+        EXPECT_EQ(SavedSettings()["level"], 5 + start);
+        EXPECT_EQ(SavedSettings()["tracker"], std::string(4096, '\x01'));
+    }
+    EXPECT_LT(std::ssize(machine.memoryFiles.contents[kSettingsPath]), platform::DiskFiles::kLargestFile);
 }
 
 TEST_F(KitEvents, AFullDiskIsLoggedAndTheRunGoesOn) {

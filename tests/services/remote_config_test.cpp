@@ -35,11 +35,19 @@ TEST(ConfigReader, RejectsWhatIsNoConfiguration) {
     std::string huge = R"({"localization": [{})";
     while (huge.size() < 100000) huge += ",{}";
     huge += "]}";
+    // Unknown members are ignored, but not built without bound.
+    std::string manyValues = R"({"unknown": [0)";
+    while (manyValues.size() < 500'000) manyValues += ",0";
+    manyValues += "]}";
+    std::string manyKeys = "{";
+    for (int key = 0; key <= 200'000; ++key) manyKeys += fmt::format("{}\"{}\":0", key ? "," : "", key);
+    manyKeys += "}";
+    const std::string longText = R"({"unknown": ")" + std::string(4097, 'x') + "\"}";
     for (const std::string& text : std::vector<std::string>{
              "", "null", "[]", "{", "{} {}", R"({"debug": 1})", R"({"version": 2})", R"({"internals": []})",
              R"({"localization": [1]})", R"({"ad_config": {"after_start": 2147483648}})",
              R"({"ad_config": {"after_start": 1.5}})", R"({"a": 1e999})", "{\"version\": \"\xff\"}", deep,
-             huge}) {
+             huge, manyValues, manyKeys, longText}) {
         EXPECT_THROW(FromJson<VantrelRemoteJSONConfig>(text), std::runtime_error) << text.substr(0, 60);
     }
 }

@@ -4,9 +4,9 @@
 
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <tuple>
 
+#include "engine/serialization/bounded_json.h"
 #include "services/kit/config_records.h"
 #include "services/kit/records.h"
 #include "services/kit/vantrel_debug.h"
@@ -206,31 +206,9 @@ void Read(const json& from, const char* key, Record& into) {
     });
 }
 
-void CheckNesting(std::string_view text) {
-    constexpr int kDeepest = 32;
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            inString = !inString;
-        } else if (inString) {
-            if (c == '\\') ++i;
-        } else if (c == '{' || c == '[') {
-            if (++depth > kDeepest) throw std::runtime_error("The JSON is nested too deeply");
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-}
-
-// The library's own messages quote the input, which may be long and is not ours to log.
-json Parse(std::string_view text) {
-    CheckNesting(text);
-    json parsed = json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) throw std::runtime_error("The text is not valid JSON");
-    return parsed;
-}
+// Far more than a configuration holds, yet what is built stays within a few tens of megabytes, and a record
+// written back is far below the read bound even with every byte escaped.
+constexpr engine::JsonBounds kBounds{.deepest = 32, .mostValues = 200'000, .longestText = 4096};
 
 std::string Dump(const ordered_json& value) {
     return value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
@@ -249,7 +227,7 @@ std::string ToJson(const Record& record) {
 template <class Record>
 Record FromJson(std::string_view text) {
     Record record;
-    Read(Parse(text), "The JSON", record);
+    Read(engine::ParseBoundedJson(text, kBounds), "The JSON", record);
     return record;
 }
 

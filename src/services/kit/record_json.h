@@ -11,7 +11,8 @@ template <class Record>
 std::string ToJson(const Record& record);
 
 // A missing or null member keeps its default, and unknown keys are ignored. Throws a short
-// std::runtime_error for anything but one object, a member of the wrong type, deep nesting or a huge array.
+// std::runtime_error for anything but one object, a member of the wrong type, deep nesting, a huge array,
+// a long text or too many values in all.
 template <class Record>
 Record FromJson(std::string_view text);
 
