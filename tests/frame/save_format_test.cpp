@@ -118,6 +118,50 @@ TEST(SaveFormat, RejectsWhatPlayCannotUse) {
     }
 }
 
+// A few hundred entries are kept as they are; more than a level holds is no save of the game's.
+TEST(SaveFormat, RejectsListsAndNamesBeyondWhatALevelHolds) {
+    const auto fill = [](auto& dictionary, std::size_t count, auto entry) {
+        for (std::size_t i = 0; dictionary.Count() < count; ++i) entry(dictionary, i);
+    };
+    const auto building = [](BuildingDictionary& buildings, std::size_t i) {
+        buildings[fmt::format("Hut {}", i)] = 1;
+    };
+    const auto tile = [](TileDictionary& tiles, std::size_t i) {
+        const std::string id = fmt::format("({}, 0, {})", i % 150, i / 150);
+        tiles[id] = {id, GridObjectType::Road};
+    };
+    const auto carriage = [](CarriageDictionary& carriages, std::size_t i) { carriages[int(i)] = 1; };
+    const std::string longest(kLongestName, 'x');
+
+    SaveData data;
+    data.Resources.Test.assign(kMostEntries, 7);
+    fill(*data.BuildingsData.buildings, kMostEntries - 1, building);
+    (*data.BuildingsData.buildings)[longest] = 1;
+    EXPECT_EQ(Encode(Decode<SaveData>(Encode(data))), Encode(data));
+    TilesSaveData tiles;
+    fill(*tiles.TilesData.tiles, kMostTiles - 1, tile);
+    (*tiles.TilesData.tiles)[longest] = {longest, GridObjectType::Road};
+    EXPECT_EQ(Encode(Decode<TilesSaveData>(Encode(tiles))), Encode(tiles));
+    UpgradesSaveData upgrades;
+    fill(*upgrades.UpgradesData.carriages, kMostEntries, carriage);
+    EXPECT_EQ(Encode(Decode<UpgradesSaveData>(Encode(upgrades))), Encode(upgrades));
+
+    const std::string tooLong(kLongestName + 1, 'x');
+    ExpectRejected<SaveData>([](auto& data) { data.Resources.Test.assign(kMostEntries + 1, 7); });
+    ExpectRejected<SaveData>(
+        [&](auto& data) { fill(*data.BuildingsData.buildings, kMostEntries + 1, building); });
+    ExpectRejected<SaveData>([&](auto& data) { (*data.BuildingsData.buildings)[tooLong] = 1; });
+    ExpectRejected<TilesSaveData>([&](auto& data) { fill(*data.TilesData.tiles, kMostTiles + 1, tile); });
+    ExpectRejected<TilesSaveData>([&](auto& data) {
+        (*data.TilesData.tiles)[tooLong] = {"a", GridObjectType::Road};
+    });
+    ExpectRejected<TilesSaveData>([&](auto& data) {
+        (*data.TilesData.tiles)["a"] = {tooLong, GridObjectType::Road};
+    });
+    ExpectRejected<UpgradesSaveData>(
+        [&](auto& data) { fill(*data.UpgradesData.carriages, kMostEntries + 1, carriage); });
+}
+
 template <class Record>
 void Maul(const std::string& name) {
     const std::string whole = Sample("midgame/" + name);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/level/map.h"
+#include "frame/save/save_format.h"
 #include "gameplay/map/grid_controller.h"
 
 namespace content {
@@ -17,6 +18,9 @@ constexpr std::size_t kLargestFile = 1 << 20;
 constexpr std::size_t kLongestSide = 150;
 constexpr std::size_t kMostBuildings = 32;
 constexpr std::size_t kMostPlaces = 64;
+// Whatever a level makes, its saves are read again.
+static_assert(kLongestSide * kLongestSide <= SaveLoadSystem::kMostTiles &&
+              kMostBuildings <= SaveLoadSystem::kMostEntries);
 
 // What is wrong, without the file's name. It never quotes the file, which could hold anything.
 struct Flaw : std::runtime_error {

@@ -102,13 +102,23 @@ void Require(bool condition, const char* complaint) {
     if (!condition) throw std::runtime_error(complaint);
 }
 
+void RequireShort(const std::string& name) {
+    Require(name.size() <= kLongestName, "a name is too long");
+}
+
 void Validate(const SaveData& data) {
     Require(data.Progress.Level >= 1, "the level is below 1");
     Require(data.Progress.XPLevel >= 1 && data.Progress.CurrentResources >= 0, "the experience is too low");
+    Require(data.Resources.Test.size() <= kMostEntries, "the unused list is too long");
+    Require(data.BuildingsData.buildings->Count() <= kMostEntries, "it holds too many buildings");
+    for (const auto& [name, finished] : *data.BuildingsData.buildings) RequireShort(name);
 }
 
 void Validate(const TilesSaveData& data) {
+    Require(data.TilesData.tiles->Count() <= kMostTiles, "it holds more tiles than the largest map");
     for (const auto& [id, tile] : *data.TilesData.tiles) {
+        RequireShort(id);
+        RequireShort(tile.tileId);
         Require(tile.tileType >= GridObjectType::Empty && tile.tileType <= GridObjectType::InitialTile,
                 "a tile's type is unknown");
     }
@@ -120,6 +130,7 @@ void Validate(const UpgradesSaveData& data) {
     Require(upgrades.capacity >= 1, "the capacity is below 1");
     Require(std::min({upgrades.addCost, upgrades.mergeCost, upgrades.speedCost, upgrades.capacityCost}) >= 0,
             "a price is negative");
+    Require(upgrades.carriages->Count() <= kMostEntries, "it holds too many carriages");
     for (const auto& [place, level] : *upgrades.carriages) {
         Require(level >= 1 && level <= kHighestCarriageLevel, "a carriage's level is out of range");
     }
