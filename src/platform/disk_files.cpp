@@ -83,10 +83,11 @@ std::optional<std::string> DiskFiles::Read(const std::string& path) {
 
 void DiskFiles::Write(const std::string& path, std::string_view bytes) {
     const std::string sibling = path + ".new";
-    if (!WriteNew(sibling, bytes) || std::rename(sibling.c_str(), path.c_str()) != 0) {
+    const bool isWritten = WriteNew(sibling, bytes);
+    if (!isWritten || std::rename(sibling.c_str(), path.c_str()) != 0) {
         const int error = errno;
         unlink(sibling.c_str());
-        Fail("write", path, error);
+        Fail("write", isWritten ? path : sibling, error);
     }
     _unflushed.insert(path);
 }
@@ -107,10 +108,25 @@ void DiskFiles::Flush() {
     }
 }
 
-FolderLock::FolderLock(const std::string& folder) : _descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
-    if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+// A pipe in the folder's place is refused at once, as is a folder that can't be opened to be locked.
+FolderLock::FolderLock(const std::string& folder)
+    : _descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
+    if (_descriptor < 0) Fail("lock the data folder", folder);
+    int result = 0;
+    do result = flock(_descriptor, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    if (result == 0) return;
+    const int error = errno;
+    if (error == ENOLCK || error == EOPNOTSUPP) {
+        std::fprintf(stderr,
+                     "The data folder %s can't be locked here, so nothing keeps a second copy out of it\n",
+                     folder.c_str());
+        return;
+    }
     close(_descriptor);
-    throw std::runtime_error("Another copy of the game is using the data folder " + folder);
+    if (error == EWOULDBLOCK)
+        throw std::runtime_error("Another copy of the game is using the data folder " + folder);
+    Fail("lock the data folder", folder, error);
 }
 
 FolderLock::~FolderLock() {

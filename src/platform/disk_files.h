@@ -23,7 +23,8 @@ private:
 };
 
 // Keeps other runs out of a data folder while this object, or at the longest its process, lasts. Throws if
-// another run is in it. A folder that can't be locked at all is used without a lock.
+// another run is in it, or if it can't be locked. Only on a file system that has no locks at all is the
+// folder used without one, which is said on the standard error.
 class FolderLock {
 public:
     explicit FolderLock(const std::string& folder);
