@@ -37,8 +37,8 @@ TEST_F(PreferencesTest, OnlyAFlatObjectOfWholeNumbersWithinTheBoundsIsRead) {
     EXPECT_EQ(Preferences::GetInt("a"), 1);
     EXPECT_EQ(Preferences::GetInt("b"), -2147483648);
     EXPECT_EQ(CountLogged("Preferences can't be read"), 0);
-    StartWith(FlatObject(1000, std::string(250, 'k')));
-    EXPECT_EQ(Preferences::GetInt(std::string(250, 'k') + "999"), 999);
+    StartWith(FlatObject(64, std::string(62, 'k')));
+    EXPECT_EQ(Preferences::GetInt(std::string(62, 'k') + "63"), 63);
     EXPECT_EQ(CountLogged("Preferences can't be read"), 0);
 
     struct Case {
@@ -46,15 +46,16 @@ TEST_F(PreferencesTest, OnlyAFlatObjectOfWholeNumbersWithinTheBoundsIsRead) {
     };
     for (const auto& [text, complaint] : std::vector<Case>{
              {"[0,0,0]", "they are not one object"},
-             {std::string(1 << 20, '['), "nested too deeply"},
+             {std::string(60 << 10, '['), "nested too deeply"},
              {R"({"a": {"b": 1}})", "nested too deeply"},
              {R"({"a": 1.5})", "not a whole number"},
              {R"({"a": "1"})", "not a whole number"},
              {R"({"a": true})", "not a whole number"},
              {R"({"a": 2147483648})", "not a whole number"},
              {R"({"a": 18446744073709551615})", "not a whole number"},
-             {FlatObject(1001), "too many values"},
-             {"{\"" + std::string(257, 'k') + "\": 1}", "too long"},
+             {FlatObject(65), "too many values"},
+             {"{\"" + std::string(65, 'k') + "\": 1}", "too long"},
+             {std::string(64 << 10, ' ') + "{}", "too large"},
              {R"({"a": 1,)", "not valid JSON"},
          }) {
         StartWith(text);
@@ -67,28 +68,25 @@ TEST_F(PreferencesTest, OnlyAFlatObjectOfWholeNumbersWithinTheBoundsIsRead) {
     }
 }
 
-// The store never holds what its next start would refuse, however the file was filled.
+// However the file was filled, the game's own keys are kept, and its next start reads what it wrote.
 TEST_F(PreferencesTest, WhatIsSavedIsReadAgain) {
-    const std::string escaped(250, '\x01');
-    StartWith(FlatObject(1000, ReplaceAll(escaped, "\x01", "\\u0001")));
+    const std::string escaped(60, '\x01');
+    StartWith(FlatObject(64, ReplaceAll(escaped, "\x01", "\\u0001")));
+    EXPECT_EQ(Preferences::GetInt(escaped + "0"), 0);
     Preferences::SetInt("Playtime", 5);
-    Preferences::SetInt(std::string(257, 'k'), 1);
-    Preferences::SetInt(escaped + "0", 5);
+    Preferences::SetInt("GDPRConsent", 1);
+    Preferences::SetInt(std::string(65, 'k'), 1);
     Preferences::Save();
-    EXPECT_EQ(CountLogged("Preferences can't keep another key: Playtime"), 1);
-    EXPECT_LT(std::ssize(File()), platform::DiskFiles::kLargestFile);
+    EXPECT_EQ(CountLogged("Preferences can't keep another key: kkk"), 1);
+    EXPECT_LT(File().size(), 64U << 10);
 
     StartWith(File());
     EXPECT_EQ(CountLogged("Preferences can't be read"), 0);
-    EXPECT_EQ(Preferences::GetInt(escaped + "0"), 5);
-    EXPECT_EQ(Preferences::GetInt(escaped + "999"), 999);
-    EXPECT_EQ(Preferences::GetInt("Playtime", -1), -1);
-
-    StartWith("{}");
-    Preferences::SetInt(std::string(257, 'k'), 1);
-    Preferences::SetInt("Playtime", 5);
-    Preferences::Save();
-    EXPECT_EQ(File(), R"({"Playtime":5})");
+    EXPECT_EQ(Preferences::GetInt("Playtime"), 5);
+    EXPECT_EQ(Preferences::GetInt("GDPRConsent"), 1);
+    EXPECT_EQ(Preferences::GetInt(escaped + "0", -1), 0) << "a key that was asked for stays";
+    EXPECT_EQ(Preferences::GetInt(escaped + "1", -1), -1) << "one that wasn't made way";
+    EXPECT_EQ(Preferences::GetInt(escaped + "63", -1), 63);
 }
 
 }  // namespace

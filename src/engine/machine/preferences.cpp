@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <map>
+#include <set>
 
 #include "engine/core/run_state.h"
 #include "engine/machine/machine.h"
@@ -10,10 +11,10 @@
 namespace engine::Preferences {
 namespace {
 
-// Far more than the game uses. A store within these bounds is written as a file far below the read bound,
-// even with every byte of a key escaped.
-constexpr std::size_t kMostKeys = 1000;
-constexpr std::size_t kLongestKey = 256;
+// Far more than the game uses, and written as a small file even with every byte of every key escaped.
+constexpr std::size_t kMostKeys = 64;
+constexpr std::size_t kLongestKey = 64;
+constexpr std::size_t kLargestFile = 64 << 10;
 
 bool IsInt(const nlohmann::json& value) {
     using Limits = std::numeric_limits<int>;
@@ -24,8 +25,9 @@ bool IsInt(const nlohmann::json& value) {
 
 // Only what Save writes: one flat object of whole numbers.
 std::map<std::string, int> Parse(std::string_view text) {
-    const nlohmann::json json =
-        ParseBoundedJson(text, {.deepest = 1, .mostValues = kMostKeys + 1, .longestText = kLongestKey});
+    const nlohmann::json json = ParseBoundedJson(
+        text,
+        {.largest = kLargestFile, .deepest = 1, .mostValues = kMostKeys + 1, .longestText = kLongestKey});
     if (!json.is_object()) throw std::runtime_error("they are not one object");
     std::map<std::string, int> values;
     for (const auto& [key, value] : json.items()) {
@@ -38,6 +40,7 @@ std::map<std::string, int> Parse(std::string_view text) {
 struct Store {
     std::string path = GetMachine().DataFolder() + "/Preferences.json";
     std::map<std::string, int> values;
+    std::set<std::string> used;  // asked for or set in this run
     bool lastSaveFailed = false;
     bool refusedAKey = false;
 
@@ -50,18 +53,31 @@ struct Store {
     }
 };
 
+// The store stays within the bounds, or its next start couldn't read the file. Only a file that someone else
+// filled leaves no room, and then a key that this run has no use for makes way.
+bool MakeRoom(Store& store, const std::string& key) {
+    if (key.size() > kLongestKey) return false;
+    if (store.values.size() < kMostKeys) return true;
+    const auto unused = std::ranges::find_if(
+        store.values, [&](const auto& entry) { return !store.used.contains(entry.first); });
+    if (unused == store.values.end()) return false;
+    store.values.erase(unused);
+    return true;
+}
+
 }  // namespace
 
 int GetInt(const std::string& key, int fallback) {
-    const auto& values = RunState<Store>().values;
-    const auto found = values.find(key);
-    return found == values.end() ? fallback : found->second;
+    auto& store = RunState<Store>();
+    store.used.insert(key);
+    const auto found = store.values.find(key);
+    return found == store.values.end() ? fallback : found->second;
 }
 
-// A key beyond the bounds would make the file unreadable at the next start.
 void SetInt(const std::string& key, int value) {
     auto& store = RunState<Store>();
-    if (!store.values.contains(key) && (store.values.size() >= kMostKeys || key.size() > kLongestKey)) {
+    store.used.insert(key);
+    if (!store.values.contains(key) && !MakeRoom(store, key)) {
         if (!std::exchange(store.refusedAKey, true)) Log::Error("Preferences can't keep another key: " + key);
         return;
     }

@@ -56,6 +56,8 @@ private:
 }  // namespace
 
 nlohmann::json ParseBoundedJson(std::string_view text, const JsonBounds& bounds) {
+    // A single long token would be held, and quoted in the library's message, before it could be refused.
+    if (text.size() > bounds.largest) throw std::runtime_error("The JSON is too large");
     BoundsCheck check(bounds);
     Json::sax_parse(text, &check);
     // Within the bounds, what is built is small. The library's own messages would quote the text.

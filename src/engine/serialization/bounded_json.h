@@ -8,6 +8,7 @@ namespace engine {
 
 // How much of a JSON text from outside may be built. A value is a container or anything in one, but a key.
 struct JsonBounds {
+    std::size_t largest;      // bytes in the whole text
     int deepest;              // containers within containers, counting the outermost
     std::size_t mostValues;   // in the whole text
     std::size_t longestText;  // bytes in a string or a key

@@ -206,9 +206,11 @@ void Read(const json& from, const char* key, Record& into) {
     });
 }
 
-// Far more than a configuration holds, yet what is built stays within a few tens of megabytes, and a record
-// written back is far below the read bound even with every byte escaped.
-constexpr engine::JsonBounds kBounds{.deepest = 32, .mostValues = 200'000, .longestText = 4096};
+// Far more than a configuration holds, and as large as any answer of the service, yet what is built stays
+// within a few tens of megabytes, and a record written back is far below the read bound even with every byte
+// escaped.
+constexpr engine::JsonBounds kBounds{
+    .largest = 1 << 20, .deepest = 32, .mostValues = 200'000, .longestText = 4096};
 
 std::string Dump(const ordered_json& value) {
     return value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
