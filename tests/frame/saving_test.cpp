@@ -310,4 +310,22 @@ TEST_F(SavingTest, CoinsAndTheLevelNumberStopAtTheLargestValue) {
     EXPECT_EQ(OnDisk().Progress.Level, kLargest);
 }
 
+// Only a save that someone else filled can be full; it still takes this level's buildings, and is read again.
+TEST_F(SavingTest, AFullListOfBuildingsMakesWayForTheLevelsOwn) {
+    SaveData full;
+    for (std::size_t i = 0; i < kMostEntries; ++i)
+        (*full.BuildingsData.buildings)[fmt::format("Shed {}", i)] = 1;
+    PutOnDisk(kSaveFile, full);
+    Boot();
+    Buildings()["Hut"] = 1;
+    Resolve<GameBuildingsController>().Save();
+    Quit();
+    Boot();
+    EXPECT_EQ(CountLogged("is damaged"), 0);
+    EXPECT_EQ(Buildings().Count(), kMostEntries);
+    EXPECT_TRUE(Buildings().Contains("Hut"));
+    EXPECT_FALSE(Buildings().Contains("Shed 0"));
+    EXPECT_TRUE(Buildings().Contains("Shed 1"));
+}
+
 }  // namespace
