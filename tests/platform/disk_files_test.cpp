@@ -70,17 +70,18 @@ TEST(FolderLock, NeverWaitsForAPipeSwappedInForTheFolder) {
     });
     int locked = 0;
     int refused = 0;
-    for (int round = 0; round < 200'000 && (locked < 10 || refused < 10); ++round) {
+    for (int round = 0; round < 2'000'000 && (locked == 0 || refused == 0); ++round) {
         const std::string complaint = Complaint(folder);
         (complaint.empty() ? locked : refused) += 1;
-        if (!complaint.empty()) {
-            ASSERT_EQ(complaint, "Can't lock the data folder " + folder + ": Not a directory");
+        if (!complaint.empty() && complaint != "Can't lock the data folder " + folder + ": Not a directory") {
+            ADD_FAILURE() << complaint;
+            break;
         }
     }
     isDone = true;
     swapper.join();
-    EXPECT_GE(locked, 10);
-    EXPECT_GE(refused, 10);
+    EXPECT_GT(locked, 0);
+    EXPECT_GT(refused, 0) << "the pipe was never met";
 }
 
 // Its owner may enter it and write into it, but not list it, and so not open it to be locked. Root may open

@@ -43,11 +43,12 @@ TEST(ConfigReader, RejectsWhatIsNoConfiguration) {
     for (int key = 0; key <= 200'000; ++key) manyKeys += fmt::format("{}\"{}\":0", key ? "," : "", key);
     manyKeys += "}";
     const std::string longText = R"({"unknown": ")" + std::string(4097, 'x') + "\"}";
+    const std::string large = std::string(1 << 20, ' ') + "{}";
     for (const std::string& text : std::vector<std::string>{
              "", "null", "[]", "{", "{} {}", R"({"debug": 1})", R"({"version": 2})", R"({"internals": []})",
              R"({"localization": [1]})", R"({"ad_config": {"after_start": 2147483648}})",
              R"({"ad_config": {"after_start": 1.5}})", R"({"a": 1e999})", "{\"version\": \"\xff\"}", deep,
-             huge, manyValues, manyKeys, longText}) {
+             huge, manyValues, manyKeys, longText, large}) {
         EXPECT_THROW(FromJson<VantrelRemoteJSONConfig>(text), std::runtime_error) << text.substr(0, 60);
     }
 }
