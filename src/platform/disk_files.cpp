@@ -112,10 +112,8 @@ void DiskFiles::Flush() {
 FolderLock::FolderLock(const std::string& folder)
     : _descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
     if (_descriptor < 0) Fail("lock the data folder", folder);
-    int result = 0;
-    do result = flock(_descriptor, LOCK_EX | LOCK_NB);
-    while (result != 0 && errno == EINTR);
-    if (result == 0) return;
+    // Without waiting, there is nothing that a signal could interrupt.
+    if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
     const int error = errno;
     if (error == ENOLCK || error == EOPNOTSUPP) {
         std::fprintf(stderr,
